@@ -1,0 +1,91 @@
+// Crumblet: start-up. Creates the windows, asks for the start level and runs the game.
+#include "game.h"
+#include "main_window.h"
+#include "picture_file.h"
+#include "picture_resources.h"
+#include "qt_dialogs.h"
+#include "qt_time.h"
+#include "splash_window.h"
+#include "startup.h"
+#include "status_window.h"
+#include "window_placement.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QScreen>
+
+#include <filesystem>
+
+using namespace crumblet;
+
+namespace {
+
+// The toolkit's part of start-up.
+class QtStartupWindows final : public StartupWindows {
+public:
+    QtStartupWindows(MainWindow& main, StatusWindow& status, SplashWindow& splash)
+        : main_(main), status_(status), splash_(splash)
+    {
+    }
+
+    void showSplash() override
+    {
+        splash_.show();
+        splash_.activateWindow();
+        const QSize screen = splash_.screen()->size();
+        const WindowPlacement p = placeWindows({screen.width(), screen.height()}, outerSize(splash_),
+                                               outerSize(main_), status_.frameGeometry().width());
+        splash_.move(p.splash.x, p.splash.y);
+        main_.move(p.main.x, p.main.y);
+        status_.move(p.statusLeft, status_.y());
+    }
+    void showDemonstrationLine() override { splash_.showDemonstrationLine(); }
+    void hideSplash() override { splash_.hide(); }
+    void showStatus() override { status_.show(); }
+
+private:
+    static Size outerSize(const QWidget& w) { return {w.frameGeometry().width(), w.frameGeometry().height()}; }
+
+    MainWindow& main_;
+    StatusWindow& status_;
+    SplashWindow& splash_;
+};
+
+void useGameFont()
+{
+    // Where the Windows font is missing, its proportional Japanese Gothic counterpart stands in.
+    const QString family = QStringLiteral("ＭＳ Ｐゴシック");
+    QFont::insertSubstitution(family, QStringLiteral("IPAPGothic"));
+    QFont font(family);
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Crumblet"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    useGameFont();
+
+    QtClock clock;
+    Scheduler scheduler(clock);
+    QtPump pump(scheduler);
+    LcgRandom random(clockSeed);
+    QtDialogs dialogs(scheduler);
+    const Pictures pictures = loadPictures();
+    StatusWindowState statusState;
+
+    Game game(scheduler, random, dialogs, statusState, pictures);
+    MainWindow form1(game);
+    game.FormCreate(readBitmapFile);
+    StatusWindow form3(statusState);
+    SplashWindow form4;
+
+    QtStartupWindows windows(form1, form3, form4);
+    startGame(game, dialogs, windows, std::filesystem::current_path());
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,49 @@
+#include "qt_dialogs.h"
+
+#include "qt_time.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace crumblet {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+std::string QtDialogs::inputBox(const std::string& caption, const std::string& prompt, int maxLength)
+{
+    QInputDialog dialog;
+    dialog.setObjectName(QStringLiteral("InputBox"));
+    dialog.setWindowTitle(q(caption));
+    dialog.setLabelText(q(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(maxLength);
+    QtPump pump(scheduler_);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue().toStdString();
+}
+
+bool QtDialogs::messageBox(const std::string& text, const std::string& caption, BoxIcon icon)
+{
+    QMessageBox box(icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information, q(caption), q(text),
+                    QMessageBox::Ok);
+    QtPump pump(scheduler_);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void QtDialogs::errorReport(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), q(message), QMessageBox::Ok);
+    QtPump pump(scheduler_);
+    box.exec();
+}
+
+} // namespace crumblet

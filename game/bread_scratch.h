@@ -1,0 +1,34 @@
+#pragma once
+
+#include "picture.h"
+
+#include <vector>
+
+namespace crumblet {
+
+// What the 73 x 73 scratch surface holds when a bread is drawn: white, then the item picture, then
+// the bread picture over it. It depends only on the two pictures, so it is built once per pair.
+class BreadScratch {
+public:
+    static constexpr int kSize = 73;
+
+    struct Stamps {
+        Picture withItem;  // white scratch with the item drawn at (0, 0)
+        Picture withBread; // the same with the bread drawn over it
+    };
+
+    // The scratch states for this item picture (none: nullptr) under the current bread picture.
+    const Stamps& stamps(const Picture* item);
+    void setBread(const Picture* bread);
+
+private:
+    struct Entry {
+        const Picture* item;
+        Stamps stamps;
+    };
+    const Picture* bread_ = nullptr;
+    std::vector<Entry> entries_;
+    const Entry* last_ = nullptr;
+};
+
+} // namespace crumblet

@@ -1,0 +1,33 @@
+#include "startup.h"
+
+#include "start_level.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace crumblet {
+
+bool demonstrationMarkerPresent(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / kMarkerFile, error);
+}
+
+void startGame(Game& game, Dialogs& dialogs, StartupWindows& windows, const std::filesystem::path& folder)
+{
+    windows.showSplash();
+    if (demonstrationMarkerPresent(folder)) {
+        game.Panel4Visible.set(true);
+        windows.showDemonstrationLine();
+        std::fill(game.state.inventory.begin(), game.state.inventory.end(), 5);
+    }
+    const std::string text = dialogs.inputBox("開始レベル設定", "開始レベルを入力してください(1-2500)：", 255);
+    const StartLevel start = keepInRange(readInteger(text));
+    windows.hideSplash();
+    windows.showStatus();
+    if (start.corrected)
+        game.useCorrectedBreadPicture();
+    game.placeFirstFlight(start.level);
+}
+
+} // namespace crumblet

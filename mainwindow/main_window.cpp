@@ -1,0 +1,74 @@
+#include "main_window.h"
+
+#include "pad_glyphs.h"
+#include "picture_resources.h"
+#include "ui_main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace crumblet {
+
+MainWindow::MainWindow(Game& game) : game_(game), ui_(std::make_unique<Ui::Form1>())
+{
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(windowTitle());
+    ui_->SpeedButton1->setIcon(padGlyph(PadGlyph::Left));
+    ui_->SpeedButton2->setIcon(padGlyph(PadGlyph::Up));
+    ui_->SpeedButton3->setIcon(padGlyph(PadGlyph::Right));
+    ui_->SpeedButton4->setIcon(padGlyph(PadGlyph::Down));
+    ui_->SpeedButton5->setIcon(padGlyph(PadGlyph::Dot));
+    bind();
+    game_.attachWindow(this);
+}
+
+MainWindow::~MainWindow()
+{
+    game_.attachWindow(nullptr);
+}
+
+void MainWindow::bind()
+{
+    game_.cgp.watchPosition([this](int v) { ui_->cgp->setValue(v); });
+    game_.Label6.watch([this](const std::string& s) { ui_->Label6->setText(QString::fromStdString(s)); });
+    game_.Panel4Visible.watch([this](bool v) { ui_->Panel4->setVisible(v); });
+    QToolButton* buttons[] = {ui_->SpeedButton1, ui_->SpeedButton2, ui_->SpeedButton3, ui_->SpeedButton4,
+                              ui_->SpeedButton5};
+    for (std::size_t i = 0; i < game_.speedButtonEnabled.size(); ++i)
+        game_.speedButtonEnabled[i].watch([button = buttons[i]](bool v) { button->setEnabled(v); });
+}
+
+int MainWindow::outerWidth() const
+{
+    return frameGeometry().width();
+}
+
+void MainWindow::present(const Surface&)
+{
+    update();
+}
+
+void MainWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, asImage(game_.backBuffer()));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    game_.FormResize();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace crumblet

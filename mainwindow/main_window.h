@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class Form1;
+}
+
+namespace crumblet {
+
+// The main window on screen: shows the composed frame and the pad.
+class MainWindow final : public QWidget, public MainWindowPort {
+public:
+    explicit MainWindow(Game& game);
+    ~MainWindow() override;
+
+    int outerWidth() const override;
+    void present(const Surface& backBuffer) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void bind();
+
+    Game& game_;
+    std::unique_ptr<Ui::Form1> ui_;
+};
+
+} // namespace crumblet

@@ -1,0 +1,76 @@
+#include "status_window.h"
+
+#include "picture_resources.h"
+#include "picture_view.h"
+#include "ui_status_window.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace crumblet {
+
+namespace {
+
+void showText(QLabel* label, Observed<std::string>& text)
+{
+    text.watch([label](const std::string& s) {
+        label->setText(QString::fromStdString(s));
+        label->adjustSize();
+    });
+}
+
+void showGauge(QProgressBar* bar, Gauge& gauge)
+{
+    gauge.watchMaximum([bar](int v) { bar->setMaximum(v); });
+    gauge.watchPosition([bar](int v) { bar->setValue(v); });
+}
+
+void showPictureState(PictureView* picture, ItemPictureState& state)
+{
+    state.enabled.watch([picture](bool v) { picture->setEnabled(v); });
+    state.handCursor.watch([picture](bool v) { picture->setCursor(v ? Qt::PointingHandCursor : Qt::ArrowCursor); });
+}
+
+} // namespace
+
+StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::Form3>())
+{
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(170, 261);
+    setAccessibleName(windowTitle());
+    const std::pair<PictureView*, const char*> pictures[] = {{ui_->it7, "it7"}, {ui_->it5, "it5"}, {ui_->it6, "status_it6"},
+                                                        {ui_->it8, "it8"}, {ui_->it4, "it4"}, {ui_->it3, "it3"},
+                                                        {ui_->it1, "it1"}};
+    for (const auto& [label, name] : pictures)
+        label->setPicture(resourceImage(QString::fromLatin1(name)));
+    bind(state);
+}
+
+StatusWindow::~StatusWindow() = default;
+
+void StatusWindow::bind(StatusWindowState& state)
+{
+    showGauge(ui_->tai, state.tai);
+    showGauge(ui_->pansp, state.pansp);
+    showText(ui_->lebel, state.lebel);
+    showText(ui_->Label9, state.Label9);
+    showText(ui_->Label10, state.Label10);
+    showText(ui_->Label11, state.Label11);
+    showText(ui_->Label1, state.Label1);
+    showText(ui_->Label2, state.Label2);
+    showText(ui_->Label3, state.Label3);
+    showText(ui_->Label4, state.Label4);
+    showText(ui_->Label5, state.Label5);
+    showText(ui_->Label6, state.Label6);
+    showText(ui_->Label7, state.Label7);
+    showPictureState(ui_->it7, state.it7);
+    showPictureState(ui_->it5, state.it5);
+    showPictureState(ui_->it6, state.it6);
+    showPictureState(ui_->it8, state.it8);
+    showPictureState(ui_->it4, state.it4);
+    showPictureState(ui_->it3, state.it3);
+    showPictureState(ui_->it1, state.it1);
+}
+
+} // namespace crumblet
