@@ -1,0 +1,262 @@
+// The frame: bread flight, re-entry, wobble, the player's wrap, and what lands in the back buffer.
+#include "game_fixture.h"
+#include "items.h"
+
+#include <gtest/gtest.h>
+
+namespace crumblet::test {
+namespace {
+
+constexpr std::size_t b(int i) { return static_cast<std::size_t>(i); }
+
+struct FrameTest : GameFixture, ::testing::Test {
+    int W() const { return window.width; }
+
+    // A single live bread at a given place, with everything else quiet.
+    void oneBread(int x, int y, int speed = 10)
+    {
+        create();
+        start("1");
+        state.breadX[1] = x;
+        state.breadY[1] = y;
+        state.breadSpeed[1] = speed;
+        random.ranges.clear();
+    }
+};
+
+TEST_F(FrameTest, TheFirstFlightShowsAtTheLeftEdgeThenReentersTogetherInTheFourthFrame)
+{
+    create();
+    random.next = {100, 150, 20}; // heights
+    start("3");
+    random.ranges.clear();
+    random.next = {5, 5, 5, 5, 5, 5, 5, 5, 5}; // three frames of wobble steps of 0
+    for (int expected : {-10, -20, -30}) {
+        game.Timer2Timer();
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(state.breadX[b(i)], expected);
+    }
+    EXPECT_EQ(random.ranges, std::vector<int>(9, 10)); // only wobbles so far
+
+    random.ranges.clear();
+    // Per bread: speed, code, wobble.
+    random.next = {0, 0, 5, 9, 1, 5, 4, 0, 5};
+    game.Timer2Timer();
+    EXPECT_EQ(random.ranges, (std::vector<int>{10, 6, 10, 10, 6, 10, 10, 6, 10}));
+    const int speeds[] = {10, 19, 14};
+    const int codes[] = {item::Communicator, item::PowerUp, item::Communicator};
+    const int heights[] = {100, 150, 20};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(state.breadSpeed[b(i)], speeds[i - 1]);
+        EXPECT_EQ(state.breadX[b(i)], W() - speeds[i - 1]);
+        EXPECT_EQ(state.breadItem[b(i)], codes[i - 1]);
+        EXPECT_EQ(state.breadY[b(i)], heights[i - 1]);
+    }
+    EXPECT_EQ(state.breadItemPicture[1], &pictures.it3);
+    EXPECT_EQ(state.breadItemPicture[2], &pictures.it4);
+}
+
+TEST_F(FrameTest, ABreadAtMinus21TravelsOn)
+{
+    oneBread(-21, 100);
+    game.Timer2Timer();
+    EXPECT_EQ(state.breadX[1], -31);
+    EXPECT_EQ(random.ranges, (std::vector<int>{10}));
+}
+
+TEST_F(FrameTest, ABreadAtMinus22ComesBackFromTheRightAtItsNewSpeed)
+{
+    oneBread(-22, 100);
+    random.next = {3};
+    game.Timer2Timer();
+    EXPECT_EQ(state.breadX[1], W() - 13);
+    EXPECT_EQ(random.ranges, (std::vector<int>{10, 2, 10}));
+}
+
+struct Mapping {
+    int level;
+    int drawn; // Random(2 * level)
+    int item;
+    const Picture Pictures::*picture;
+};
+
+class ItemMapping : public GameFixture, public ::testing::TestWithParam<Mapping> {};
+
+TEST_P(ItemMapping, TheCodeDrawnGivesTheItemAndItsPicture)
+{
+    const Mapping& m = GetParam();
+    create();
+    start(std::to_string(m.level));
+    for (int i = 1; i <= m.level; ++i)
+        state.breadLive[b(i)] = 0;
+    state.breadLive[1] = 1;
+    state.breadX[1] = -30;
+    random.next = {0, m.drawn, 5};
+    game.Timer2Timer();
+    EXPECT_EQ(state.breadItem[1], m.item);
+    EXPECT_EQ(state.breadItemPicture[1], &(pictures.*m.picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ItemMapping,
+    ::testing::Values(Mapping{1, 0, item::Communicator, &Pictures::it3}, Mapping{1, 1, item::PowerUp, &Pictures::it4},
+                      Mapping{2, 2, item::PowerUp2, &Pictures::it6}, Mapping{2, 3, item::None, &Pictures::nili},
+                      Mapping{24, 45, item::None, &Pictures::nili}, Mapping{24, 46, item::Stone, &Pictures::it2},
+                      Mapping{24, 47, item::Coin, &Pictures::it5}, Mapping{25, 48, item::Diamond, &Pictures::it7},
+                      Mapping{100, 198, item::Slow, &Pictures::it8}, Mapping{100, 199, item::None, &Pictures::nili}));
+
+TEST_F(FrameTest, NoBreadEverCarriesTheNet)
+{
+    create();
+    start("1");
+    for (int frame = 0; frame < 2000; ++frame) {
+        game.Timer2Timer();
+        EXPECT_NE(state.breadItem[1], item::Net);
+        EXPECT_NE(state.breadItemPicture[1], &pictures.it1);
+    }
+}
+
+struct Wobble {
+    int top;
+    int drawn; // Random(10)
+    int step;
+};
+
+class WobbleBounds : public FrameTest, public ::testing::WithParamInterface<Wobble> {};
+
+TEST_P(WobbleBounds, TheStepTurnsAwayFromTheEdges)
+{
+    const Wobble& w = GetParam();
+    oneBread(300, w.top);
+    random.next = {w.drawn};
+    game.Timer2Timer();
+    EXPECT_EQ(state.breadDY[1], w.step);
+    EXPECT_EQ(state.breadY[1], w.top + w.step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tops, WobbleBounds,
+                         ::testing::Values(Wobble{250, 9, -4}, Wobble{250, 0, -5}, Wobble{250, 5, 0}, Wobble{249, 9, 4},
+                                           Wobble{12, 0, 5}, Wobble{12, 9, 4}, Wobble{13, 0, -5}, Wobble{0, 1, 4},
+                                           Wobble{0, 9, 4}, Wobble{100, 0, -5}, Wobble{100, 9, 4}));
+
+struct Wrap {
+    int left;
+    int after;
+};
+
+class PlayerWrap : public FrameTest, public ::testing::WithParamInterface<Wrap> {};
+
+// The fake window is 638 wide, frame included.
+TEST_P(PlayerWrap, AtBothEdgesOfTheOuterWidth)
+{
+    create();
+    start("1");
+    state.c.left = GetParam().left;
+    game.Timer2Timer();
+    EXPECT_EQ(state.c.left, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lefts, PlayerWrap,
+                         ::testing::Values(Wrap{-33, 606}, Wrap{-32, -32}, Wrap{-500, 606}, Wrap{638, 638},
+                                           Wrap{639, 0}, Wrap{0, 0}, Wrap{300, 300}));
+
+TEST_F(FrameTest, ThePlayerWrapsToZeroOnlyBeyondTheOuterWidth)
+{
+    create();
+    start("1");
+    window.width = 640;
+    state.c.left = 640;
+    game.Timer2Timer();
+    EXPECT_EQ(state.c.left, 640);
+    state.c.left = 641;
+    game.Timer2Timer();
+    EXPECT_EQ(state.c.left, 0);
+    state.c.left = -33;
+    game.Timer2Timer();
+    EXPECT_EQ(state.c.left, 608);
+}
+
+TEST_F(FrameTest, TheFirstLiveBreadHidesThePlayersHolderAndEatenBreadsStayPut)
+{
+    create();
+    start("2");
+    EXPECT_TRUE(state.c.visible);
+    state.breadLive[2] = 0;
+    state.breadX[2] = 77;
+    game.Timer2Timer();
+    EXPECT_FALSE(state.c.visible);
+    EXPECT_EQ(state.breadX[1], -10);
+    EXPECT_EQ(state.breadX[2], 77);
+    EXPECT_EQ(window.frames, 1);
+}
+
+TEST_F(FrameTest, AResizeMakesTheNextFrameComeOneFullIntervalLater)
+{
+    create();
+    time.advance(160);
+    EXPECT_EQ(window.frames, 1);
+    game.FormResize();
+    time.advance(99);
+    EXPECT_EQ(window.frames, 1);
+    time.advance(1);
+    EXPECT_EQ(window.frames, 2);
+}
+
+// Where the pieces land: the item 10 px right of and 12 px above the bread's corner, a white square
+// for a bread without an item picture, nothing for the empty picture, and never the loaf's black
+// bottom row.
+TEST_F(FrameTest, ABreadAndItsItemLandWhereTheyShould)
+{
+    oneBread(210, 100, 10); // drawn at x 200 after travel
+    random.next = {5};
+    const Pixel sky = rgb(90, 160, 220);
+    game.Timer2Timer();
+    const Surface& f = game.backBuffer();
+    EXPECT_EQ(f.at(210, 88), kWhite);  // no picture yet: an opaque white square
+    EXPECT_EQ(f.at(229, 107), kWhite);
+    EXPECT_EQ(f.at(230, 88), sky);
+    EXPECT_EQ(f.at(200, 100), rgb(221, 138, 82));
+    EXPECT_EQ(f.at(227, 118), rgb(221, 138, 82));
+    EXPECT_EQ(f.at(200, 119), sky);
+
+    state.breadItemPicture[1] = &pictures.nili;
+    state.breadX[1] = 210;
+    random.next = {5};
+    game.Timer2Timer();
+    EXPECT_EQ(f.at(210, 88), sky);
+    EXPECT_EQ(f.at(229, 99), sky);
+
+    state.breadItemPicture[1] = &pictures.it5;
+    state.breadX[1] = 210;
+    random.next = {5};
+    game.Timer2Timer();
+    EXPECT_EQ(f.at(210, 88), sky);            // the item's own transparent corner
+    EXPECT_EQ(f.at(211, 88), rgb(5, 5, 5));   // near-black shows
+    EXPECT_EQ(f.at(229, 88), rgb(8, 8, 8));
+}
+
+TEST_F(FrameTest, WithoutABackgroundEachFrameStartsWhite)
+{
+    create(false);
+    state.c.left = 300;
+    game.Timer2Timer();
+    state.c.left = 100;
+    game.Timer2Timer();
+    EXPECT_EQ(game.backBuffer().at(310, 330), kWhite); // no trail where the player stood
+    EXPECT_EQ(game.backBuffer().at(110, 330), rgb(225, 230, 76));
+}
+
+TEST_F(FrameTest, TheNetIsDrawnOnlyWhileItIsOut)
+{
+    create();
+    state.bigami.left = 300;
+    state.bigami.top = 100;
+    game.Timer2Timer();
+    EXPECT_EQ(game.backBuffer().at(320, 120), rgb(90, 160, 220));
+    state.netMode = 10;
+    game.Timer2Timer();
+    EXPECT_EQ(game.backBuffer().at(320, 120), rgb(0, 0, 128));
+}
+
+} // namespace
+} // namespace crumblet::test

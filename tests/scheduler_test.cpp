@@ -1,0 +1,138 @@
+// The timers' behaviour that every handler relies on, under the virtual clock.
+#include "scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace crumblet {
+namespace {
+
+struct SchedulerTest : ::testing::Test {
+    SimulatedTime time;
+    Scheduler& scheduler = time.scheduler();
+    std::vector<std::int64_t> ticks; // when the timer under test fired
+
+    Timer& timer(int interval, bool enabled)
+    {
+        Timer& t = scheduler.add("t", interval, enabled);
+        t.setHandler([this] { ticks.push_back(time.now()); });
+        return t;
+    }
+};
+
+TEST_F(SchedulerTest, RunningTimerTicksEveryIntervalFromCreation)
+{
+    timer(100, true);
+    time.advance(350);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{100, 200, 300}));
+}
+
+TEST_F(SchedulerTest, StartingARunningTimerKeepsItsPeriod)
+{
+    Timer& t = timer(100, true);
+    time.advance(70);
+    t.start();
+    time.advance(60);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{100}));
+}
+
+TEST_F(SchedulerTest, StartingAStoppedTimerBeginsAFullPeriod)
+{
+    Timer& t = timer(100, false);
+    time.advance(250);
+    EXPECT_TRUE(ticks.empty());
+    t.start();
+    time.advance(99);
+    EXPECT_TRUE(ticks.empty());
+    time.advance(1);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{350}));
+}
+
+TEST_F(SchedulerTest, StopAndStartRestartsThePeriod)
+{
+    Timer& t = timer(100, true);
+    time.advance(60);
+    t.stop();
+    t.start();
+    time.advance(150);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{160}));
+}
+
+TEST_F(SchedulerTest, ANewIntervalRestartsThePeriodAtOnceTheSameIntervalDoesNot)
+{
+    Timer& t = timer(100, true);
+    time.advance(50);
+    t.setInterval(100);
+    time.advance(50);
+    t.setInterval(700);
+    time.advance(1400);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{100, 800, 1500}));
+}
+
+TEST_F(SchedulerTest, AHandlerThatStopsItsOwnTimerFiresOnce)
+{
+    Timer& t = scheduler.add("once", 100, true);
+    int fired = 0;
+    t.setHandler([&] {
+        ++fired;
+        t.stop();
+    });
+    time.advance(1000);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(t.enabled());
+}
+
+TEST_F(SchedulerTest, TimersDueTogetherFireInCreationOrder)
+{
+    std::vector<char> order;
+    scheduler.add("a", 100, true).setHandler([&] { order.push_back('a'); });
+    scheduler.add("b", 50, true).setHandler([&] { order.push_back('b'); });
+    time.advance(100);
+    EXPECT_EQ(order, (std::vector<char>{'b', 'a', 'b'}));
+}
+
+// A handler that holds a modal box open for 350 ms: everything keeps ticking inside it, the
+// waiting timer included, and no burst of stale ticks follows once it returns.
+TEST_F(SchedulerTest, TimersKeepTickingInsideAHandlerThatWaitsWithoutPilingUp)
+{
+    Timer& frame = scheduler.add("frame", 100, true);
+    Timer& logic = scheduler.add("logic", 1, true);
+    int logicTicks = 0;
+    int depth = 0;
+    std::vector<std::pair<std::int64_t, int>> frames; // time and nesting depth
+    logic.setHandler([&] { ++logicTicks; });
+    frame.setHandler([&] {
+        frames.emplace_back(time.now(), depth);
+        if (frames.size() == 1) {
+            ++depth;
+            time.advance(350); // the box is open
+            --depth;
+        }
+    });
+    time.advance(600);
+    const std::vector<std::pair<std::int64_t, int>> expected{{100, 0}, {200, 1}, {300, 1}, {400, 1}, {500, 0}, {600, 0}};
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(logicTicks, 600);
+}
+
+// Real timers are late now and then: a late tick comes once, and the period goes on from there.
+TEST(SchedulerLateness, ALateTickFiresOnceAndTheNextComesAFullIntervalLater)
+{
+    VirtualClock clock;
+    Scheduler scheduler(clock);
+    Timer& t = scheduler.add("t", 100, true);
+    std::vector<std::int64_t> ticks;
+    t.setHandler([&] { ticks.push_back(clock.nowMs()); });
+    clock.set(100);
+    scheduler.runDue();
+    clock.set(460); // the pump was held up for more than three periods
+    scheduler.runDue();
+    scheduler.runDue();
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{100, 460}));
+    EXPECT_EQ(t.due(), 560);
+    EXPECT_EQ(scheduler.nextDue(), 560);
+}
+
+} // namespace
+} // namespace crumblet

@@ -1,0 +1,123 @@
+// Stamina and the status window's texts as the frame and the logic tick write them.
+#include "game_fixture.h"
+#include "items.h"
+
+#include <gtest/gtest.h>
+
+namespace crumblet::test {
+namespace {
+
+struct Write {
+    int from;
+    int delta;
+    int stored;
+    const char* percent;
+};
+
+class StaminaClamping : public GameFixture, public ::testing::TestWithParam<Write> {};
+
+TEST_P(StaminaClamping, EveryWriteStaysWithinTheGaugeAndTheFrameShowsTwiceIt)
+{
+    const Write& w = GetParam();
+    create();
+    status.tai.setPosition(w.from);
+    status.tai.setPosition(status.tai.position() + w.delta);
+    EXPECT_EQ(status.tai.position(), w.stored);
+    game.Timer2Timer();
+    EXPECT_EQ(status.Label11.get(), w.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, StaminaClamping,
+                         ::testing::Values(Write{48, 50, 50, "100"}, Write{3, -10, 0, "0"}, Write{30, 5, 35, "70"},
+                                           Write{50, 0, 50, "100"}, Write{0, -1, 0, "0"}, Write{1, 0, 1, "2"},
+                                           Write{-20, 0, 0, "0"}, Write{999, 0, 50, "100"}));
+
+TEST(Gauge, AMaximumBelowThePositionPullsThePositionDown)
+{
+    Gauge pansp(0, 1, 0);
+    pansp.setMaximum(12);
+    pansp.setPosition(13);
+    EXPECT_EQ(pansp.position(), 12);
+    pansp.setMaximum(5);
+    EXPECT_EQ(pansp.position(), 5);
+    pansp.setPosition(-1);
+    EXPECT_EQ(pansp.position(), 0);
+}
+
+TEST(Observed, TellsItsWatcherOnlyOfChanges)
+{
+    Observed<std::string> text{"×0"};
+    std::vector<std::string> seen;
+    text.watch([&](const std::string& s) { seen.push_back(s); });
+    text.set("×0");
+    text.set("網×1");
+    text.set("網×1");
+    EXPECT_EQ(seen, (std::vector<std::string>{"×0", "網×1"}));
+}
+
+struct StatusTextsTest : GameFixture, ::testing::Test {};
+
+TEST_F(StatusTextsTest, TheFrameWritesLevelEatenCountAndThePlayersPlace)
+{
+    create();
+    start("12");
+    state.caughtCount = 3;
+    game.Timer2Timer();
+    EXPECT_EQ(status.lebel.get(), "レベル：12");
+    EXPECT_EQ(status.Label10.get(), "3/12");
+    EXPECT_EQ(status.pansp.position(), 3);
+    EXPECT_EQ(game.Label6.get(), "146,324");
+}
+
+TEST_F(StatusTextsTest, TheLogicTickWritesTheClockAndEveryCountWithItsSign)
+{
+    create();
+    start("1");
+    state.elapsedSeconds = 42;
+    const std::pair<int, int> counts[] = {{item::Net, -1},     {item::Communicator, 2}, {item::PowerUp, 3},
+                                          {item::Slow, 200},   {item::PowerUp2, 4},     {item::Coin, 0},
+                                          {item::Diamond, 50}};
+    for (auto [code, n] : counts)
+        state.inventory[static_cast<std::size_t>(code)] = n;
+    time.advance(1);
+    EXPECT_EQ(status.Label9.get(), "42秒経過");
+    EXPECT_EQ(status.Label7.get(), "網×-1");
+    EXPECT_EQ(status.Label6.get(), "コミュニケーター×2");
+    EXPECT_EQ(status.Label5.get(), "パワーアップ×3");
+    EXPECT_EQ(status.Label4.get(), "スロー×200");
+    EXPECT_EQ(status.Label3.get(), "パワーアップⅡ×4");
+    EXPECT_EQ(status.Label2.get(), "コイン×0");
+    EXPECT_EQ(status.Label1.get(), "ダイヤモンド×50");
+}
+
+// Item pictures follow the counts: a tool is usable only while its count is above 0, and the net
+// and slow tools stay unusable while in use.
+TEST_F(StatusTextsTest, ThePicturesFollowTheCountsAndTheInUseFlags)
+{
+    create();
+    start("1");
+    state.inventory[item::Net] = 1;
+    state.inventory[item::Slow] = 2;
+    state.inventory[item::Coin] = 1;
+    state.inventory[item::PowerUp] = -1;
+    time.advance(1);
+    EXPECT_TRUE(status.it1.enabled.get());
+    EXPECT_TRUE(status.it8.handCursor.get());
+    EXPECT_TRUE(status.it5.handCursor.get());
+    EXPECT_FALSE(status.it7.handCursor.get());
+    EXPECT_TRUE(status.it7.enabled.get()); // coins and diamonds are never disabled
+    EXPECT_FALSE(status.it4.enabled.get());
+    EXPECT_FALSE(status.it4.handCursor.get());
+
+    game.ToolButton1.available = false;
+    state.netInUse = 1;
+    game.ToolButton5.available = false;
+    state.slowInUse = 1;
+    time.advance(1);
+    EXPECT_FALSE(status.it1.enabled.get());
+    EXPECT_FALSE(status.it8.enabled.get());
+    EXPECT_FALSE(status.it8.handCursor.get());
+}
+
+} // namespace
+} // namespace crumblet::test

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "fake_dialogs.h"
+#include "game.h"
+#include "scheduler.h"
+#include "scripted_random.h"
+#include "startup.h"
+#include "temp_folder.h"
+#include "test_pictures.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace crumblet::test {
+
+// The main window as a test sees it: a fixed outer width, and a count of presented frames.
+class FakeWindow final : public MainWindowPort {
+public:
+    int width = 638;
+    int frames = 0;
+    int outerWidth() const override { return width; }
+    void present(const Surface&) override { ++frames; }
+};
+
+// Records what start-up asked of the windows, in order.
+class RecordingStartupWindows final : public StartupWindows {
+public:
+    std::vector<std::string> calls;
+    void showSplash() override { calls.emplace_back("showSplash"); }
+    void showDemonstrationLine() override { calls.emplace_back("showDemonstrationLine"); }
+    void hideSplash() override { calls.emplace_back("hideSplash"); }
+    void showStatus() override { calls.emplace_back("showStatus"); }
+};
+
+// A whole game on the virtual clock, with scripted chance and boxes.
+struct GameFixture {
+    SimulatedTime time;
+    ScriptedRandom random;
+    FakeDialogs dialogs;
+    FakeWindow window;
+    StatusWindowState status;
+    Pictures pictures = makeTestPictures();
+    Game game{time.scheduler(), random, dialogs, status, pictures};
+    GameState& state = game.state;
+
+    GameFixture() { game.attachWindow(&window); }
+    // The same game with other pictures, the real art for instance.
+    explicit GameFixture(Pictures art) : pictures(std::move(art)) { game.attachWindow(&window); }
+    RecordingStartupWindows startupWindows;
+
+    // Creation with a background of the window's size (or none), then start-up with this answer.
+    void create(bool withBackground = true)
+    {
+        game.FormCreate([withBackground](const std::string&) {
+            return withBackground ? PictureLoad{Surface(kClientWidth, kClientHeight, rgb(90, 160, 220)), {}}
+                                  : PictureLoad{std::nullopt, "cannot open \"bimg.bmp\""};
+        });
+    }
+    void start(const std::string& answer) { start(answer, TempFolder().path()); }
+    void start(const std::string& answer, const std::filesystem::path& folder)
+    {
+        dialogs.promptAnswer = answer;
+        startGame(game, dialogs, startupWindows, folder);
+    }
+};
+
+} // namespace crumblet::test
