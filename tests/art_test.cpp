@@ -116,10 +116,13 @@ TEST(ArtTest, FacesHaveNoTransparentHolesInsideTheBall)
     };
     for (const FaceCase& c : cases) {
         const QImage image = picture(c.name);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
-                if (insideFace(x, y, c.turnedLeft))
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (insideFace(x, y, c.turnedLeft)) {
                     EXPECT_FALSE(isBlack(image.pixel(x, y))) << c.name << " at " << x << "," << y;
+                }
+            }
+        }
         // The corners are outside the ball.
         for (const auto& [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}})
             EXPECT_TRUE(isBlack(image.pixel(x, y))) << c.name << " corner " << x << "," << y;
@@ -162,10 +165,11 @@ TEST(ArtTest, ClosedMouthIsOneDarkRowFromRightOfCentreToTheEdge)
             EXPECT_LT(qRed(line) + qGreen(line) + qBlue(line), (qRed(below) + qGreen(below) + qBlue(below)) * 2 / 3)
                 << c.name << " at " << x;
             EXPECT_FALSE(isBlack(line)) << c.name << " at " << x;
-            if (c.crimson)
+            if (c.crimson) {
                 EXPECT_GT(qRed(line), 2 * qGreen(line)) << c.name << " at " << x;
-            else
+            } else {
                 EXPECT_GT(qGreen(line), 2 * qBlue(line)) << c.name << " at " << x; // olive, not grey
+            }
         }
         // Left of the centre there is no mouth.
         const QRgb cheek = image.pixel(8, 16);
@@ -308,10 +312,12 @@ TEST(ArtTest, StoneFillsOnlyTheUpperTwoThirds)
         int opaque = 0;
         for (int x = 0; x < 20; ++x)
             opaque += isBlack(stone.pixel(x, y)) ? 0 : 1;
-        if (y >= 3 && y <= 11)
+        if (y >= 3 && y <= 11) {
             EXPECT_GE(opaque, 16) << "row " << y;
-        if (y >= 15)
+        }
+        if (y >= 15) {
             EXPECT_EQ(opaque, 0) << "row " << y;
+        }
     }
 }
 

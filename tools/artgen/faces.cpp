@@ -2,7 +2,9 @@
 #include "art.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,8 +18,8 @@ struct FaceLook {
     bool shaded;
 };
 
-const FaceLook kPlayer{{246, 250, 88}, {255, 255, 226}, {92, 96, 18}, true};
-const FaceLook kRival{{252, 86, 128}, {255, 222, 232}, {112, 8, 36}, true};
+const FaceLook kPlayer{{252, 255, 78}, {255, 255, 226}, {92, 96, 18}, true};
+const FaceLook kRival{{255, 78, 124}, {255, 222, 232}, {112, 8, 36}, true};
 const FaceLook kFlat{{255, 238, 24}, {255, 238, 24}, {92, 96, 18}, false};
 
 enum class Mouth { Closed, Open };
@@ -59,7 +61,7 @@ Rgb shade(const FaceLook& look, const Face& f, double x, double y)
     const double lx = -0.32, ly = -0.40, lz = 0.86;
     const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
     const double glow = std::pow(diffuse, 24.0) * 0.55;
-    return mix(look.base * (0.50 + 0.52 * diffuse), look.shine, glow);
+    return mix(look.base * (0.74 + 0.34 * diffuse), look.shine, glow);
 }
 
 QImage drawFace(int size, const Face& f, const FaceLook& look, Mouth mouth)
@@ -83,8 +85,8 @@ QImage drawFace(int size, const Face& f, const FaceLook& look, Mouth mouth)
             if (mouth == Mouth::Open) {
                 // A darker lip along the opening gives the mouth depth.
                 const double depth = wedgeDepth(f, px, py);
-                if (depth > -1.4)
-                    c = c * (look.shaded ? 0.72 : 0.86);
+                const double lip = std::clamp(1.0 + depth / 1.6, 0.0, 1.0);
+                c = c * (1.0 - lip * (look.shaded ? 0.30 : 0.14));
             }
             const double eye = coverage(x, y, [&](double sx, double sy) {
                 const double ex = (sx - eyeX) / eyeRx;
@@ -144,7 +146,7 @@ QImage powerUpTwo()
 
 QImage powerUpTwoLarge()
 {
-    QImage canvas = drawFace(20, {10.0, 10.0, 10.0}, kPlayer, Mouth::Closed);
+    QImage canvas = drawFace(20, {10.0, 10.0, 10.0}, kPlayer, Mouth::Open);
     drawPlus(canvas, QRectF(11.0, 11.0, 8.5, 8.5));
     return flatten(canvas);
 }

@@ -17,7 +17,7 @@ constexpr double kPi = std::numbers::pi;
 
 // A loaf in its own frame: u along its length, v downward; domed top, flatter underside.
 struct Loaf {
-    double cx = 13.8, cy = 9.4, halfLength = 13.6, halfHeight = 9.2;
+    double cx = 13.8, cy = 9.5, halfLength = 13.6, halfHeight = 9.0;
     double tilt = -7.0 * kPi / 180.0;
 
     void toLoaf(double x, double y, double& u, double& v) const
@@ -69,8 +69,8 @@ QImage bread()
             double u, v;
             loaf.toLoaf(x + 0.5, y + 0.5, u, v);
             // Dome lit from the upper left, browner underneath and at the ends.
-            const double light = std::clamp(0.62 - 0.55 * v - 0.22 * u - 0.35 * u * u, 0.0, 1.0);
-            Rgb c = mix(Rgb{168, 94, 46}, Rgb{244, 160, 90}, light);
+            const double light = std::clamp(0.74 - 0.48 * v - 0.20 * u - 0.30 * u * u, 0.0, 1.0);
+            Rgb c = mix(Rgb{176, 98, 48}, Rgb{248, 166, 96}, light);
             c = mix(c, Rgb{255, 230, 170}, std::pow(std::max(0.0, light - 0.55), 2.0) * 2.2);
             // Score marks: three slanted cuts across the crust, with a pale lip below each.
             for (const double mark : {-0.52, -0.06, 0.40}) {
@@ -94,9 +94,9 @@ QImage handwrittenPan()
 {
     QImage canvas = clearCanvas(28, 20);
     {
+        // One-pixel pen strokes, unsmoothed: smoothing would only fade them into the transparent black.
         QPainter p(&canvas);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(150, 84, 34), 1.35, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(140, 78, 30), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         QPainterPath pa;
         // パ: a falling left stroke, a right stroke that kicks out, and the small circle.
@@ -104,15 +104,18 @@ QImage handwrittenPan()
         pa.quadTo(6.2, 11.5, 2.0, 16.2);
         pa.moveTo(9.8, 5.4);
         pa.quadTo(12.2, 10.0, 13.6, 15.6);
-        pa.addEllipse(QPointF(14.4, 3.6), 1.7, 1.6);
         // ン: a short tick, then a long stroke sweeping up to the right.
-        pa.moveTo(17.0, 5.2);
-        pa.lineTo(19.6, 7.6);
+        pa.moveTo(17.4, 6.4);
+        pa.lineTo(19.8, 9.0);
         pa.moveTo(17.2, 16.6);
         pa.quadTo(23.0, 14.6, 26.2, 5.8);
         p.drawPath(pa);
     }
-    return flatten(canvas, 96);
+    // The handakuten, set pixel by pixel: a pen circle this small comes out lopsided.
+    for (const QPoint dot : {QPoint(13, 1), QPoint(14, 1), QPoint(12, 2), QPoint(15, 2), QPoint(12, 3), QPoint(15, 3),
+                             QPoint(13, 4), QPoint(14, 4)})
+        canvas.setPixel(dot, qRgb(140, 78, 30));
+    return flatten(canvas);
 }
 
 // ---- items -----------------------------------------------------------------------------------------
@@ -153,32 +156,34 @@ QImage net()
 QImage stone()
 {
     QImage canvas = clearCanvas(20, 20);
-    const double cx = 9.8, cy = 7.0;
-    const auto inside = [&](double x, double y) {
-        const double dx = (x - cx) / 9.6;
-        const double dy = (y - cy) / 6.8;
+    const double cx = 10.0, cy = 7.0, rx = 9.4, ry = 6.9;
+    // A lumpy rock, rounder on top and flatter where it rests.
+    const auto radius = [&](double x, double y) {
+        const double dx = (x - cx) / rx;
+        const double dy = (y - cy) / ry;
+        const double power = dy > 0 ? 2.8 : 2.2;
         const double angle = std::atan2(dy, dx);
-        const double wobble = 1.0 + 0.07 * std::sin(3 * angle + 1.0) + 0.05 * std::sin(5 * angle + 2.3);
-        return std::sqrt(dx * dx + dy * dy) <= wobble;
+        const double lumps = 1.0 + 0.05 * std::sin(3 * angle + 0.7) + 0.035 * std::sin(5 * angle + 2.0);
+        return std::pow(std::pow(std::abs(dx), power) + std::pow(std::abs(dy), power), 1.0 / power) / lumps;
     };
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
-            const double alpha = coverage(x, y, inside);
+            const double alpha = coverage(x, y, [&](double sx, double sy) { return radius(sx, sy) <= 1.0; });
             if (alpha == 0)
                 continue;
-            const double dx = (x + 0.5 - cx) / 9.6;
-            const double dy = (y + 0.5 - cy) / 6.8;
-            const double light = std::clamp(0.75 - 0.45 * dx - 0.65 * dy - 0.25 * (dx * dx + dy * dy), 0.0, 1.0);
-            Rgb c = mix(Rgb{78, 78, 80}, Rgb{196, 196, 192}, light);
+            const double dx = (x + 0.5 - cx) / rx;
+            const double dy = (y + 0.5 - cy) / ry;
+            const double light = std::clamp(0.78 - 0.40 * dx - 0.60 * dy - 0.22 * (dx * dx + dy * dy), 0.0, 1.0);
+            Rgb c = mix(Rgb{84, 84, 88}, Rgb{200, 200, 196}, light);
+            c = c * (0.92 + 0.16 * fractalNoise(x * 0.5, y * 0.5, 11u, 2));
             const double speck = hashNoise(x, y, 7u);
-            if (speck < 0.16)
-                c = c * 0.62;
-            else if (speck > 0.90)
-                c = mix(c, Rgb{236, 236, 232}, 0.55);
+            if (speck < 0.11)
+                c = c * 0.70;
+            else if (speck > 0.94)
+                c = mix(c, Rgb{240, 240, 236}, 0.45);
             // A darker rim so the rock reads against a pale sky.
-            if (!inside(x + 0.5 + 1.1, y + 0.5) || !inside(x + 0.5, y + 0.5 + 1.1)
-                || !inside(x + 0.5 - 1.1, y + 0.5) || !inside(x + 0.5, y + 0.5 - 1.1))
-                c = c * 0.7;
+            if (radius(x + 0.5, y + 0.5) > 0.86)
+                c = c * 0.74;
             canvas.setPixel(x, y, toQRgb(c, alpha));
         }
     }
@@ -192,30 +197,38 @@ QImage communicator()
     p.setRenderHint(QPainter::Antialiasing);
     const QColor gold(226, 176, 40);
     const QColor darkGold(150, 104, 16);
-    // Loops on each side, behind the badge.
-    p.setBrush(Qt::NoBrush);
-    for (const double x : {2.6, 17.4}) {
-        p.setPen(QPen(darkGold, 2.4));
-        p.drawEllipse(QPointF(x, 11.0), 1.9, 2.4);
-        p.setPen(QPen(gold, 1.2));
-        p.drawEllipse(QPointF(x, 11.0), 1.9, 2.4);
-    }
+    // Loops on each side, behind the badge, joined to it by a short bar.
+    p.setPen(QPen(darkGold, 1.4));
+    p.drawLine(QPointF(3.0, 9.5), QPointF(17.0, 9.5));
     QPolygonF arrow;
-    arrow << QPointF(10.0, 1.0) << QPointF(16.4, 17.4) << QPointF(10.0, 13.0) << QPointF(3.6, 17.4);
+    arrow << QPointF(10.0, 1.2) << QPointF(15.6, 17.6) << QPointF(10.0, 13.4) << QPointF(4.4, 17.6);
     QLinearGradient silver(QPointF(4, 2), QPointF(16, 16));
     silver.setColorAt(0.0, QColor(250, 252, 255));
     silver.setColorAt(0.45, QColor(196, 202, 212));
     silver.setColorAt(1.0, QColor(120, 126, 138));
-    p.setPen(QPen(darkGold, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(darkGold, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(silver);
     p.drawPolygon(arrow);
-    p.setPen(QPen(gold, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(gold, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolygon(arrow);
     // A crease down the middle gives the badge its bevel.
     p.setPen(QPen(QColor(140, 146, 158), 0.9));
     p.drawLine(QPointF(10.0, 4.0), QPointF(10.0, 11.6));
     p.end();
-    return flatten(canvas);
+    QImage badge = flatten(canvas);
+    // The loops are small enough to set pixel by pixel, lit from above.
+    const std::array<const char*, 5> loop{".ab.", "a..c", "b..c", "c..d", ".dd."};
+    const std::array<QRgb, 4> shades{qRgb(255, 226, 120), qRgb(232, 184, 52), qRgb(196, 144, 28), qRgb(140, 96, 14)};
+    for (const int left : {0, 16}) {
+        for (int row = 0; row < 5; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                const char shade = loop[static_cast<std::size_t>(row)][col];
+                if (shade != '.')
+                    badge.setPixel(left + col, 7 + row, shades[static_cast<std::size_t>(shade - 'a')]);
+            }
+        }
+    }
+    return badge;
 }
 
 void drawGreenShape(QImage& canvas, const QPainterPath& shape)
@@ -234,10 +247,10 @@ QImage powerUp()
 {
     QImage canvas = clearCanvas(20, 20);
     QPainterPath arrows;
-    for (const double x : {5.0, 14.6}) {
+    for (const double x : {4.6, 15.4}) {
         QPolygonF arrow;
-        arrow << QPointF(x, 1.2) << QPointF(x + 4.4, 8.0) << QPointF(x + 1.9, 8.0) << QPointF(x + 1.9, 18.4)
-              << QPointF(x - 1.9, 18.4) << QPointF(x - 1.9, 8.0) << QPointF(x - 4.4, 8.0);
+        arrow << QPointF(x, 1.6) << QPointF(x + 3.7, 8.2) << QPointF(x + 1.7, 8.2) << QPointF(x + 1.7, 18.4)
+              << QPointF(x - 1.7, 18.4) << QPointF(x - 1.7, 8.2) << QPointF(x - 3.7, 8.2);
         arrows.addPolygon(arrow);
         arrows.closeSubpath();
     }
@@ -259,17 +272,15 @@ QImage coin()
             const double dx = (x + 0.5 - cx) / r;
             const double dy = (y + 0.5 - cy) / r;
             const double d = std::sqrt(dx * dx + dy * dy);
-            double light = 0.62 - 0.32 * (dx + dy);
-            if (d > 0.86)
-                light = 0.30 + 0.25 * (-(dx + dy)); // the milled edge
-            else if (d > 0.66)
-                light = 0.75 - 0.30 * (dx + dy);   // the raised rim
-            else if (d < 0.30)
-                light = 0.52 + 0.34 * (dx + dy);   // a sunken centre
-            Rgb c = mix(Rgb{92, 96, 104}, Rgb{236, 238, 242}, std::clamp(light, 0.0, 1.0));
-            const double tarnish = fractalNoise(x * 0.33, y * 0.33, 31u, 3);
-            if (tarnish > 0.52)
-                c = mix(c, Rgb{150, 200, 160}, std::min(0.7, (tarnish - 0.52) * 4.0));
+            double light = 0.64 - 0.26 * (dx + dy);
+            if (d > 0.88)
+                light = 0.16 - 0.20 * (dx + dy); // the edge, in shadow
+            else if (d > 0.72)
+                light = 0.80 - 0.30 * (dx + dy); // the raised rim
+            Rgb c = mix(Rgb{96, 100, 108}, Rgb{240, 242, 246}, std::clamp(light, 0.0, 1.0));
+            const double tarnish = fractalNoise(x * 0.3, y * 0.3, 31u, 3);
+            if (tarnish > 0.5)
+                c = mix(c, Rgb{164, 212, 176}, std::min(0.65, (tarnish - 0.5) * 4.0));
             canvas.setPixel(x, y, toQRgb(c, alpha));
         }
     }
