@@ -72,13 +72,13 @@ int main(int argc, char** argv)
 
     QtClock clock;
     Scheduler scheduler(clock);
-    QtPump pump(scheduler);
     LcgRandom random(clockSeed);
     QtDialogs dialogs(scheduler);
     const Pictures pictures = loadPictures();
     StatusWindowState statusState;
 
     Game game(scheduler, random, dialogs, statusState, pictures);
+    QtPump pump(scheduler); // after the game's timers exist, so its first wait is theirs
     MainWindow form1(game);
     game.FormCreate(readBitmapFile);
     StatusWindow form3(statusState);

@@ -2,6 +2,17 @@
 
 namespace crumblet {
 
+namespace {
+
+Surface corner(const Surface& scratch, int width, int height)
+{
+    Surface part(width, height);
+    drawOpaque(part, 0, 0, scratch);
+    return part;
+}
+
+} // namespace
+
 void BreadScratch::setBread(const Picture* bread)
 {
     if (bread == bread_)
@@ -22,11 +33,11 @@ const BreadScratch::Stamps& BreadScratch::stamps(const Picture* item)
     Surface scratch(kSize, kSize, kWhite);
     if (item)
         drawOpaque(scratch, 0, 0, item->image());
-    Picture withItem(scratch);
+    Picture withItem(corner(scratch, kItemWidth, kItemHeight));
     if (bread_)
         drawOpaque(scratch, 0, 0, bread_->image());
     last_ = nullptr; // the push below may move the entries
-    entries_.push_back({item, {std::move(withItem), Picture(std::move(scratch))}});
+    entries_.push_back({item, {std::move(withItem), Picture(corner(scratch, kBreadWidth, kBreadHeight))}});
     return (last_ = &entries_.back())->stamps;
 }
 

@@ -11,7 +11,14 @@ namespace crumblet {
 class BreadScratch {
 public:
     static constexpr int kSize = 73;
+    // The frame draws only these corners of the scratch: the item's region and the bread's, whose
+    // all-black bottom row stays out.
+    static constexpr int kItemWidth = 20;
+    static constexpr int kItemHeight = 20;
+    static constexpr int kBreadWidth = 28;
+    static constexpr int kBreadHeight = 19;
 
+    // Only the drawn corners are kept, so a stamp holds no run a draw would clip away.
     struct Stamps {
         Picture withItem;  // white scratch with the item drawn at (0, 0)
         Picture withBread; // the same with the bread drawn over it

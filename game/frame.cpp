@@ -63,8 +63,8 @@ void Game::drawBread(int i)
     const BreadScratch::Stamps& s = scratch_.stamps(state.breadItemPicture[at(i)]);
     const int x = state.breadX[at(i)];
     const int y = state.breadY[at(i)];
-    DrawMasked(pani2, x + 10, y - 12, 20, 20, s.withItem, 0, 0);
-    DrawMasked(pani2, x, y, 28, 19, s.withBread, 0, 0);
+    DrawMasked(pani2, x + 10, y - 12, BreadScratch::kItemWidth, BreadScratch::kItemHeight, s.withItem, 0, 0);
+    DrawMasked(pani2, x, y, BreadScratch::kBreadWidth, BreadScratch::kBreadHeight, s.withBread, 0, 0);
 }
 
 void Game::drawBackground()
@@ -85,6 +85,8 @@ void Game::Timer2Timer()
     drawBackground();
     status.lebel.set("レベル：" + std::to_string(state.level));
 
+    // Start-up may have swapped the bread picture; the cached scratch follows it.
+    scratch_.setBread(state.Image1.picture);
     const int breads = std::min(state.level, BREAD_CAPACITY - 1);
     for (int i = 1; i <= breads; ++i) {
         if (state.breadLive[at(i)] != 1)

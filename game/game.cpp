@@ -31,7 +31,6 @@ Game::Game(Scheduler& scheduler, RandomSource& random, Dialogs& dialogs, StatusW
     state.bigami.picture = &pictures_.bigami;
     state.saku.picture = &pictures_.saku;
     state.Image1.picture = &pictures_.bread;
-    scratch_.setBread(state.Image1.picture);
 
     Timer1.setHandler([this] { Timer1Timer(); });
     Timer2.setHandler([this] { Timer2Timer(); });
@@ -54,12 +53,6 @@ void Game::FormCreate(const PictureReader& read)
 int Game::outerWidth() const
 {
     return window_ ? window_->outerWidth() : kClientWidth;
-}
-
-void Game::useCorrectedBreadPicture()
-{
-    state.Image1.picture = &pictures_.pan2;
-    scratch_.setBread(state.Image1.picture);
 }
 
 void Game::placeFirstFlight(int startLevel)

@@ -67,7 +67,6 @@ public:
 
     // Start-up's part: the start level taken and the first flight placed.
     void placeFirstFlight(int startLevel);
-    void useCorrectedBreadPicture();
 
     int outerWidth() const;
     const Surface& backBuffer() const { return pani2; }

@@ -36,7 +36,8 @@ void DrawMasked(Surface& dest, int x, int y, int width, int height, const Pictur
     const int colTo = std::min({sx + width, source.width(), sx + dest.width - x});
     const int rowFrom = std::max({sy, 0, sy - y});
     const int rowTo = std::min({sy + height, source.height(), sy + dest.height - y});
-    if (colFrom >= colTo || rowFrom >= rowTo)
+    // An empty region, or one whose rows hold no opaque pixel (an item that is all black).
+    if (colFrom >= colTo || rowFrom >= rowTo || source.runsBegin(rowFrom) == source.runsEnd(rowTo - 1))
         return;
     const int dx = x - sx;
     for (int r = rowFrom; r < rowTo; ++r) {
@@ -70,6 +71,8 @@ void fillRect(Surface& dest, int x, int y, int width, int height, Pixel colour)
     const int x1 = std::min(x + width, dest.width);
     const int y0 = std::max(y, 0);
     const int y1 = std::min(y + height, dest.height);
+    if (x0 >= x1)
+        return;
     for (int r = y0; r < y1; ++r)
         std::fill(dest.row(r) + x0, dest.row(r) + x1, colour);
 }

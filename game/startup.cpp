@@ -26,7 +26,7 @@ void startGame(Game& game, Dialogs& dialogs, StartupWindows& windows, const std:
     windows.hideSplash();
     windows.showStatus();
     if (start.corrected)
-        game.useCorrectedBreadPicture();
+        game.state.Image1.picture = &game.pictures().pan2;
     game.placeFirstFlight(start.level);
 }
 

@@ -13,6 +13,7 @@ namespace crumblet {
 MainWindow::MainWindow(Game& game) : game_(game), ui_(std::make_unique<Ui::Form1>())
 {
     ui_->setupUi(this);
+    move(209, 144); // until start-up places it beside the others
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);

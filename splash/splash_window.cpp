@@ -17,6 +17,7 @@ void setPixelSize(QWidget* widget, int pixels)
 SplashWindow::SplashWindow() : ui_(std::make_unique<Ui::Form4>())
 {
     ui_->setupUi(this);
+    move(314, 262); // until start-up places it beside the others
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(468, 119);
     setAttribute(Qt::WA_StyledBackground);

@@ -36,6 +36,7 @@ void showPictureState(PictureView* picture, ItemPictureState& state)
 StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::Form3>())
 {
     ui_->setupUi(this);
+    move(191, 187); // until start-up places it beside the others
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(170, 261);
     setAccessibleName(windowTitle());

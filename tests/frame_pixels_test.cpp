@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpritePlacement{"wrappedFromTheLeft", -33, 318, 380, 324, 182, 62, 0},
                       SpritePlacement{"wrappedFromTheRight", 639, 318, 380, 324, 182, 62, 0},
                       SpritePlacement{"farOutside", -5000, 9000, 8000, -7000, 4000, 4000, 10}),
-    [](const ::testing::TestParamInfo<SpritePlacement>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SpritePlacement>& c) { return std::string(c.param.name); });
 
 struct BackgroundCase {
     const char* name;
@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackgroundPixels,
                                            BackgroundCase{"shorter", 632, 200}, BackgroundCase{"onePixel", 1, 1},
                                            BackgroundCase{"larger", 700, 500}, BackgroundCase{"widerOnly", 800, 120},
                                            BackgroundCase{"tallerOnly", 100, 900}),
-                         [](const ::testing::TestParamInfo<BackgroundCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<BackgroundCase>& c) {
+                             return std::string(c.param.name);
                          });
 
 TEST_F(FramePixels, CorrectedStartLevelDrawsTheOtherBread)
@@ -213,15 +213,21 @@ TEST_F(FramePixels, CorrectedStartLevelDrawsTheOtherBread)
     framesMatch(20, "corrected start level");
 }
 
-TEST_F(FramePixels, BreadPictureChangedInTheStateIsDrawnAtTheNextFrame)
+// The two breads are told apart by colour here, whatever the art shows.
+TEST(FrameBreadPicture, ChangedInTheStateIsDrawnFromTheNextFrame)
 {
-    createWith(scenery(kClientWidth, kClientHeight));
-    f.start("40");
-    framesMatch(8, "own bread");
-    state.Image1.picture = &f.game.pictures().pan2;
-    framesMatch(8, "other bread");
-    state.Image1.picture = &f.game.pictures().bread;
-    framesMatch(8, "own bread again");
+    GameFixture g;
+    ASSERT_NE(g.pictures.bread.image(), g.pictures.pan2.image());
+    g.create();
+    g.start("40");
+    for (const Picture* bread : {&g.pictures.bread, &g.pictures.pan2, &g.pictures.bread}) {
+        g.state.Image1.picture = bread;
+        for (int n = 0; n < 8; ++n) {
+            g.game.Timer2Timer();
+            ASSERT_EQ(reference::differences(reference::composeFrame(g.game), g.game.backBuffer()), "")
+                << (bread == &g.pictures.bread ? "own bread" : "other bread") << ", frame " << n;
+        }
+    }
 }
 
 } // namespace

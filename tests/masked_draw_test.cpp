@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"negativeSourceOffset", 4, 4, 6, 5, -2, -1},
                       Placement{"sourceOffsetOutsideSource", 1, 1, 3, 3, 6, 0},
                       Placement{"emptyWidth", 2, 2, 0, 5, 0, 0}, Placement{"negativeHeight", 2, 2, 6, -3, 0, 0}),
-    [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Placement>& c) { return std::string(c.param.name); });
 
 // Random pictures with holes and near-black pixels, drawn a few times over one destination at random
 // places, regions and source offsets: the whole destination must match the reference every time.

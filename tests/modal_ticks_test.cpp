@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,6 +30,22 @@ QWidget* openBox()
         if (w->isVisible() && qobject_cast<QDialog*>(w))
             return w;
     return nullptr;
+}
+
+// Runs an event loop as the program's own does (QTest's waits nap between rounds), until the
+// condition holds or the time is up.
+bool runLoopUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        if (condition())
+            loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
 }
 
 // What the user saw in the box and did with it.
@@ -76,9 +93,9 @@ Answer typeInPrompt(QString typed, QDialogButtonBox::StandardButton button)
 class BoxRun {
     QtClock clock_;
     Scheduler scheduler_{clock_};
-    QtPump pump_{scheduler_};
     Timer& opener_ = scheduler_.add("opener", 100, true);
     Timer& fast_ = scheduler_.add("fast", 1, true);
+    QtPump pump_{scheduler_}; // armed for the timers above
     bool opened_ = false;
 
 public:
@@ -161,7 +178,7 @@ private slots:
             run.run([&] { got = QString::fromStdString(run.dialogs.inputBox("開始レベル設定", "開始レベル：", 255)); },
                     typeInPrompt(QStringLiteral("42"), button));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(run.done, 10000);
+        QVERIFY(runLoopUntil([&] { return run.done; }, 10000));
         QVERIFY2(run.seen.found, "no box of the expected kind was open");
         QCOMPARE(got, result);
 
@@ -177,9 +194,9 @@ private slots:
         // Once the box is gone the program's own loop drives the timers again.
         const int openerAfter = run.openerTicks;
         const int fastAfter = run.fastTicks;
-        QTest::qWait(400);
+        runLoopUntil([] { return false; }, 400);
         QVERIFY2(run.openerTicks - openerAfter >= 2, qPrintable(QString::number(run.openerTicks - openerAfter)));
-        QVERIFY(run.fastTicks - fastAfter >= 100);
+        QVERIFY2(run.fastTicks - fastAfter >= 100, qPrintable(QString::number(run.fastTicks - fastAfter)));
 
         if (box == QLatin1String("error")) {
             QCOMPARE(run.seen.caption, QStringLiteral("Crumblet"));

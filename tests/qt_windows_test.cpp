@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace crumblet;
 
 namespace {
@@ -29,7 +31,7 @@ bool isJapanese(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
 }
 
-// Finds a control by its name under the expected parent, failing the test when it is missing.
+// A control by its name, or null when it is missing or sits under another parent.
 template <class W = QWidget>
 W* control(QWidget& window, const char* name, const char* parent)
 {
@@ -134,6 +136,7 @@ private slots:
         StatusWindowState state;
         StatusWindow window(state);
         QCOMPARE(window.windowTitle(), qs("ステータス"));
+        QCOMPARE(window.pos(), QPoint(191, 187));
         QCOMPARE(window.minimumSize(), QSize(170, 261));
         QCOMPARE(window.maximumSize(), QSize(170, 261));
         window.show();
@@ -243,6 +246,7 @@ private slots:
         test::GameFixture fx;
         MainWindow window(fx.game);
         QCOMPARE(window.windowTitle(), qs("Crumblet"));
+        QCOMPARE(window.pos(), QPoint(209, 144));
         QCOMPARE(window.minimumSize(), QSize(632, 453));
         QCOMPARE(window.maximumSize(), QSize(632, 453));
         window.show();

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# End-to-end: the real program under Xvfb. Types a start level, then checks one composed frame
+# pixel by pixel, reads the status window through AT-SPI, and closes the main window.
+# Usage: frame_shot.sh <crumblet binary> <source dir>
+set -euo pipefail
+
+py=/usr/bin/python3 # Debian's: it has the AT-SPI bindings
+here=$(cd "$(dirname "$0")" && pwd)
+level=7
+
+fail() {
+  echo "FAIL $*"
+  exit 1
+}
+
+# Polls a command until it succeeds, at most $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+
+# ---- Inside the D-Bus session: run the game and check it. ----
+in_session() {
+  local bin=$1 src=$2 work=$3
+  app=""
+  trap 'if [[ -n $app ]]; then kill "$app" 2>/dev/null || true; fi' EXIT
+  cd "$work"
+
+  # Qt joins the accessibility bus only when it is already there when the program starts.
+  timeout 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+    fail "the AT-SPI bus did not start"
+
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >app.log 2>&1 &
+  app=$!
+
+  local prompt="" main=""
+  find_prompt() { prompt=$(timeout 5 xdotool search --onlyvisible --name '^開始レベル設定$' 2>/dev/null | head -1) && [[ -n $prompt ]]; }
+  wait_for 10 find_prompt || fail "no start-level prompt; log: $work/app.log"
+  timeout 5 xdotool windowfocus --sync "$prompt"
+  timeout 5 xdotool type --delay 50 "$level"
+  timeout 5 xdotool key Return
+
+  # Several windows bear the title "Crumblet" (the splash among them); the main one has the game's size.
+  local geometry=""
+  find_main() {
+    local id
+    for id in $(timeout 5 xdotool search --onlyvisible --name '^Crumblet$' 2>/dev/null); do
+      geometry=$(timeout 5 xwininfo -id "$id")
+      if grep -q 'Width: 632$' <<<"$geometry" && grep -q 'Height: 453$' <<<"$geometry"; then
+        main=$id
+        return 0
+      fi
+    done
+    return 1
+  }
+  wait_for 10 find_main || fail "no visible 632x453 main window \"Crumblet\"; log: $work/app.log"
+  local x y
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+  sleep 1 # about ten frames
+  kill -0 "$app" 2>/dev/null || fail "the program ended early; log: $work/app.log"
+
+  local ok=1
+  timeout 10 import -window root "$work/shot.png" || fail "no screenshot"
+  timeout 30 "$py" "$here/read_screen.py" frame --shot "$work/shot.png" --origin "$x,$y" \
+    --bimg "$work/bimg.bmp" --pictures "$src/assets/pictures" || ok=0
+  timeout 20 "$py" "$here/read_screen.py" status --pid "$app" --level "$level" --stamina 100 || ok=0
+
+  timeout 10 "$py" "$here/read_screen.py" close --window "$main" || fail "could not send the close request"
+  app_ended() { ! kill -0 "$app" 2>/dev/null; }
+  wait_for 10 app_ended || fail "the program still runs 10 s after its main window was asked to close"
+  local rc=0
+  wait "$app" || rc=$?
+  app=""
+  [[ $rc -eq 0 ]] || { echo "FAIL exit code $rc after closing the main window"; ok=0; }
+  ((ok)) || fail "screenshot: $work/shot.png, program log: $work/app.log"
+  echo "closed, exit code 0"
+}
+
+if [[ ${1-} == --in-session ]]; then
+  shift
+  in_session "$@"
+  exit
+fi
+
+# ---- Outside: a private X server and D-Bus session for one run. ----
+(($# == 2)) || fail "usage: $0 <crumblet binary> <source dir>"
+bin=$(realpath "$1")
+src=$(realpath "$2")
+for tool in Xvfb xdpyinfo xdotool xwininfo import convert dbus-run-session dbus-send timeout; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
+done
+"$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
+[[ -x $bin ]] || fail "no program at $bin"
+[[ -f $src/assets/bimg.bmp ]] || fail "no background picture $src/assets/bimg.bmp"
+
+work=$(mktemp -d /tmp/crumblet-frame.XXXXXX)
+xvfb=""
+passed=0
+cleanup() {
+  if [[ -n $xvfb ]]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  if ((passed)); then rm -rf "$work"; else echo "kept $work"; fi
+}
+trap cleanup EXIT
+cp "$src/assets/bimg.bmp" "$work/"
+mkdir -m 700 "$work/runtime"
+
+# Displays :70 to :79 belong to this test; another run may hold one of them.
+display=""
+for n in {70..79}; do
+  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  if wait_for 5 timeout 5 xdpyinfo -display ":$n" >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null; then
+    display=":$n"
+    break
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=""
+done
+[[ -n $display ]] || fail "no free display among :70 to :79"
+
+export DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime
+timeout --kill-after=5 50 dbus-run-session -- bash "$0" --in-session "$bin" "$src" "$work" 2>>"$work/session.log" ||
+  fail "see the lines above; session log: $work/session.log"
+passed=1
+echo "PASS"
