@@ -6,23 +6,8 @@ set -euo pipefail
 
 py=/usr/bin/python3 # Debian's: it has the AT-SPI bindings
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
 level=7
-
-fail() {
-  echo "FAIL $*"
-  exit 1
-}
-
-# Polls a command until it succeeds, at most $1 seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.1
-  done
-}
 
 # ---- Inside the D-Bus session: run the game and check it. ----
 in_session() {
@@ -71,13 +56,8 @@ in_session() {
     --bimg "$work/bimg.bmp" --pictures "$src/assets/pictures" || ok=0
   timeout 20 "$py" "$here/read_screen.py" status --pid "$app" --level "$level" --stamina 100 || ok=0
 
-  timeout 10 "$py" "$here/read_screen.py" close --window "$main" || fail "could not send the close request"
-  app_ended() { ! kill -0 "$app" 2>/dev/null; }
-  wait_for 10 app_ended || fail "the program still runs 10 s after its main window was asked to close"
-  local rc=0
-  wait "$app" || rc=$?
+  close_and_expect_exit_0 "$main" "$app" 10 || ok=0
   app=""
-  [[ $rc -eq 0 ]] || { echo "FAIL exit code $rc after closing the main window"; ok=0; }
   ((ok)) || fail "screenshot: $work/shot.png, program log: $work/app.log"
   echo "closed, exit code 0"
 }
@@ -92,44 +72,18 @@ fi
 (($# == 2)) || fail "usage: $0 <crumblet binary> <source dir>"
 bin=$(realpath "$1")
 src=$(realpath "$2")
-for tool in Xvfb xdpyinfo xdotool xwininfo import convert dbus-run-session dbus-send timeout; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
-done
+require_tools Xvfb xdpyinfo xdotool xwininfo import convert dbus-run-session dbus-send timeout
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"
 [[ -f $src/assets/bimg.bmp ]] || fail "no background picture $src/assets/bimg.bmp"
 
 work=$(mktemp -d /tmp/crumblet-frame.XXXXXX)
-xvfb=""
-passed=0
-cleanup() {
-  if [[ -n $xvfb ]]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
-  if ((passed)); then rm -rf "$work"; else echo "kept $work"; fi
-}
-trap cleanup EXIT
+trap end_run EXIT
 cp "$src/assets/bimg.bmp" "$work/"
 mkdir -m 700 "$work/runtime"
 
-# Displays :70 to :79 belong to this test; another run may hold one of them.
-display=""
-for n in {70..79}; do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  if wait_for 5 timeout 5 xdpyinfo -display ":$n" >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null; then
-    display=":$n"
-    break
-  fi
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-  xvfb=""
-done
-[[ -n $display ]] || fail "no free display among :70 to :79"
-
-export DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime
+start_xvfb 70 79
+export XDG_RUNTIME_DIR=$work/runtime
 timeout --kill-after=5 50 dbus-run-session -- bash "$0" --in-session "$bin" "$src" "$work" 2>>"$work/session.log" ||
   fail "see the lines above; session log: $work/session.log"
 passed=1

@@ -8,23 +8,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
 level=7
-
-fail() {
-  echo "FAIL $*"
-  exit 1
-}
-
-# Polls a command until it succeeds, at most $1 seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.1
-  done
-}
 
 # The visible windows, one "id WIDTHxHEIGHT title" line each.
 visible_windows() {
@@ -94,14 +79,10 @@ $(visible_windows)"
   expect_only Crumblet ステータス
   echo "main window $main and status window shown at their sizes"
 
-  timeout 10 /usr/bin/python3 "$here/read_screen.py" close --window "$main" ||
-    fail "could not ask the main window to close"
-  app_ended() { ! kill -0 "$app" 2>/dev/null; }
-  wait_for 5 app_ended || fail "the program still runs 5 s after its main window was asked to close"
-  local rc=0
-  wait "$app" || rc=$?
+  local closed=1
+  close_and_expect_exit_0 "$main" "$app" 5 || closed=0
   rm -f app.pid
-  [[ $rc -eq 0 ]] || fail "exit code $rc after closing the main window; log: $work/app.log"
+  ((closed)) || fail "log: $work/app.log"
   echo "closed, exit code 0"
 }
 
@@ -117,24 +98,16 @@ bin=$(realpath "$1")
 src=$(realpath "$2")
 name=$3
 [[ $name == start || $name == no-background ]] || fail "unknown scenario $name"
-for tool in Xvfb xdpyinfo xdotool xwininfo import timeout /usr/bin/python3; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
-done
+require_tools Xvfb xdpyinfo xdotool xwininfo import timeout /usr/bin/python3
 [[ -x $bin ]] || fail "no program at $bin"
 [[ -f $here/read_screen.py ]] || fail "no $here/read_screen.py to close the window with"
 
 work=$(mktemp -d "/tmp/crumblet-smoke-$name.XXXXXX")
-xvfb=""
-passed=0
 cleanup() {
   if [[ -s $work/app.pid ]]; then
     kill "$(cat "$work/app.pid")" 2>/dev/null || true
   fi
-  if [[ -n $xvfb ]]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
-  if ((passed)); then rm -rf "$work"; else echo "kept $work"; fi
+  end_run
 }
 trap cleanup EXIT
 if [[ $name == start ]]; then
@@ -142,22 +115,8 @@ if [[ $name == start ]]; then
   cp "$src/assets/bimg.bmp" "$work/"
 fi
 
-# Displays :90 to :99 belong to this test; another run may hold one of them.
-display=""
-for n in {90..99}; do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  if wait_for 5 timeout 5 xdpyinfo -display ":$n" >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null; then
-    display=":$n"
-    break
-  fi
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-  xvfb=""
-done
-[[ -n $display ]] || fail "no free display among :90 to :99"
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+start_xvfb 90 99
+export QT_QPA_PLATFORM=xcb
 
 if ! timeout --kill-after=3 30 bash "$0" --scenario "$bin" "$work" "$name"; then
   timeout 10 import -window root "$work/failure.png" 2>/dev/null &&
