@@ -21,7 +21,6 @@ Game::Game(Scheduler& scheduler, RandomSource& random, Dialogs& dialogs, StatusW
       Timer6(scheduler.add("Timer6", 300, false)),
       rctr(scheduler.add("rctr", 50, true)),
       Timer7(scheduler.add("Timer7", 250, false)),
-      scheduler_(scheduler),
       random_(random),
       dialogs_(dialogs),
       pictures_(pictures)

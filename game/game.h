@@ -108,7 +108,6 @@ private:
     void writeCountTexts();
     const Picture* itemPicture(int code) const;
 
-    Scheduler& scheduler_;
     RandomSource& random_;
     Dialogs& dialogs_;
     const Pictures& pictures_;
