@@ -5,6 +5,7 @@
 #include "picture_resources.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
+#include "shop_window.h"
 #include "splash_window.h"
 #include "startup.h"
 #include "status_window.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
     QtPump pump(scheduler); // after the game's timers exist, so its first wait is theirs
     MainWindow form1(game);
     game.FormCreate(readBitmapFile);
+    ShopWindow form2;
     StatusWindow form3(statusState);
     SplashWindow form4;
 

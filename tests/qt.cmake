@@ -14,3 +14,7 @@ target_link_libraries(qt_windows_test PRIVATE crumblet_mainwindow crumblet_statu
 # Modal boxes keep every game timer ticking, on the real clock.
 crumblet_qt_test(modal_ticks_test modal_ticks_test.cpp)
 target_link_libraries(modal_ticks_test PRIVATE crumblet_app)
+
+# The shop window's layout.
+crumblet_qt_test(shop_window_test shop_window_test.cpp)
+target_link_libraries(shop_window_test PRIVATE crumblet_shop)
