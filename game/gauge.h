@@ -15,7 +15,6 @@ public:
     }
 
     int position() const { return position_.get(); }
-    int minimum() const { return min_; }
     int maximum() const { return max_.get(); }
 
     void setPosition(int value) { position_.set(std::clamp(value, min_, max_.get())); }

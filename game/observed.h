@@ -14,7 +14,6 @@ public:
     explicit Observed(T value) : value_(std::move(value)) {}
 
     const T& get() const { return value_; }
-    operator const T&() const { return value_; }
 
     void set(T value)
     {
