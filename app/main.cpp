@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     SplashWindow form4;
 
     QtStartupWindows windows(form1, form3, form4);
-    startGame(game, dialogs, windows, std::filesystem::current_path());
+    startGame(game, windows, std::filesystem::current_path());
     form1.show();
     return QApplication::exec();
 }

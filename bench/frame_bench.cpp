@@ -1,6 +1,7 @@
 // The cost of one frame with the real art, against the literal composition and a bare background copy.
 #include "fake_dialogs.h"
 #include "game.h"
+#include "startup.h"
 #include "picture_resources.h"
 #include "reference_draw.h"
 #include "scheduler.h"
@@ -32,7 +33,7 @@ public:
     explicit FlyingGame(int breads)
     {
         game.FormCreate([](const std::string&) { return PictureLoad{scenery(), {}}; });
-        game.placeFirstFlight(breads);
+        placeFirstFlight(game, breads);
         GameState& s = game.state;
         for (int i = 1; i <= breads; ++i) {
             const auto n = static_cast<std::size_t>(i);
@@ -42,7 +43,7 @@ public:
         }
         // No bread crosses in more than 70 frames; they re-enter at their own moments from then on.
         for (int frame = 0; frame < 70; ++frame)
-            game.Timer2Timer();
+            game.frame.Timer2Timer();
     }
 
     SimulatedTime time;
@@ -56,8 +57,8 @@ void BM_Frame(benchmark::State& st)
 {
     FlyingGame flying(static_cast<int>(st.range(0)));
     for (auto _ : st) {
-        flying.game.Timer2Timer();
-        benchmark::DoNotOptimize(flying.game.backBuffer().pixels.data());
+        flying.game.frame.Timer2Timer();
+        benchmark::DoNotOptimize(flying.game.frame.backBuffer().pixels.data());
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }

@@ -24,8 +24,8 @@ public:
         setPosition(position());
     }
 
-    void watchPosition(std::function<void(const int&)> w) { position_.watch(std::move(w)); }
-    void watchMaximum(std::function<void(const int&)> w) { max_.watch(std::move(w)); }
+    Watch watchPosition(std::function<void(const int&)> w) { return position_.watch(std::move(w)); }
+    Watch watchMaximum(std::function<void(const int&)> w) { return max_.watch(std::move(w)); }
 
 private:
     int min_;

@@ -1,18 +1,28 @@
 #pragma once
 
+#include "game_state.h"
+#include "status_window_state.h"
+
 namespace crumblet {
 
-// Item codes: what a bread carries and the index of its count in the inventory.
-namespace item {
-constexpr int None = -1; // a bread with nothing; 0 also means nothing
-constexpr int Net = 1;
-constexpr int Communicator = 2;
-constexpr int PowerUp = 3;
-constexpr int PowerUp2 = 4;
-constexpr int Stone = 48;
-constexpr int Coin = 49;
-constexpr int Diamond = 50;
-constexpr int Slow = 200;
-} // namespace item
+// The usable items: their tools, and the item display that the logic tick keeps current.
+class Items {
+public:
+    Items(GameState& state, StatusWindowState& status);
+    Items(const Items&) = delete;
+    Items& operator=(const Items&) = delete;
+
+    // The logic tick's first half: the clock text, the availability rule, the count texts.
+    void Timer4Timer();
+    // The availability rule: the tools from the counts, then the status pictures' cursors and
+    // enabled states from the tools.
+    void refreshAvailability();
+
+private:
+    void writeCountTexts();
+
+    GameState& state_;
+    StatusWindowState& status_;
+};
 
 } // namespace crumblet

@@ -32,7 +32,11 @@ void Timer::fire()
     due_ += interval_;
     if (due_ <= now)
         due_ = now + interval_;
-    if (handler_)
+    if (!handler_)
+        return;
+    if (scheduler_.runner_)
+        scheduler_.runner_(handler_);
+    else
         handler_();
 }
 
@@ -76,7 +80,9 @@ void SimulatedTime::advance(std::int64_t ms)
             clock_.set(*next);
         scheduler_.runDue();
     }
-    clock_.set(target);
+    // A box opened by a handler may have kept the clock running past the target.
+    if (clock_.nowMs() < target)
+        clock_.set(target);
 }
 
 } // namespace crumblet

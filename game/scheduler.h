@@ -55,6 +55,10 @@ public:
     Timer& add(std::string name, int intervalMs, bool enabled);
     std::int64_t now() const { return clock_.nowMs(); }
 
+    // Every tick's handler runs through this, when set: the program puts its error report around it.
+    using Runner = std::function<void(const std::function<void()>& handler)>;
+    void setRunner(Runner runner) { runner_ = std::move(runner); }
+
     // Fires, earliest first, each timer that is due now; each at most once per call.
     void runDue();
     // When the next timer is due, if any runs.
@@ -63,11 +67,15 @@ public:
 private:
     Timer* earliestDue(std::int64_t limit);
 
+    friend class Timer;
+
     const Clock& clock_;
     std::deque<Timer> timers_; // stable addresses, creation order breaks ties
+    Runner runner_;
 };
 
 // A virtual clock with its scheduler: advancing it fires every tick in between at its exact time.
+// A handler may advance it further from inside (a box held open); the clock never goes back.
 class SimulatedTime {
 public:
     SimulatedTime() = default;

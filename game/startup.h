@@ -24,6 +24,10 @@ bool demonstrationMarkerPresent(const std::filesystem::path& folder);
 
 // Start-up once the windows exist: the splash, demonstration mode, the start-level prompt and the
 // first flight. The event loop follows.
-void startGame(Game& game, Dialogs& dialogs, StartupWindows& windows, const std::filesystem::path& folder);
+void startGame(Game& game, StartupWindows& windows, const std::filesystem::path& folder);
+
+// The start level taken: the first flight placed at the left edge, the clocks started, the player
+// put on the fence.
+void placeFirstFlight(Game& game, int startLevel);
 
 } // namespace crumblet

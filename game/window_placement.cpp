@@ -1,13 +1,8 @@
 #include "window_placement.h"
 
-#include <cmath>
+#include "rounding.h"
 
 namespace crumblet {
-
-int roundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value)); // the default rounding mode is to nearest, ties to even
-}
 
 WindowPlacement placeWindows(Size screen, Size splash, Size main, int statusWidth)
 {

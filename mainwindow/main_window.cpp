@@ -25,28 +25,42 @@ MainWindow::MainWindow(Game& game) : game_(game), ui_(std::make_unique<Ui::Form1
     ui_->SpeedButton4->setIcon(padGlyph(PadGlyph::Down));
     ui_->SpeedButton5->setIcon(padGlyph(PadGlyph::Dot));
     bind();
-    game_.attachWindow(this);
+    game_.ports.mainWindow = this;
 }
 
 MainWindow::~MainWindow()
 {
-    game_.attachWindow(nullptr);
+    game_.ports.mainWindow = nullptr;
 }
 
 void MainWindow::bind()
 {
-    game_.cgp.watchPosition([this](int v) { ui_->cgp->setValue(v); });
-    game_.Label6.watch([this](const std::string& s) { ui_->Label6->setText(QString::fromStdString(s)); });
-    game_.Panel4Visible.watch([this](bool v) { ui_->Panel4->setVisible(v); });
+    GameState& s = game_.state;
+    watches_.push_back(s.cgp.watchPosition([this](int v) { ui_->cgp->setValue(v); }));
+    watches_.push_back(s.Label6.watch([this](const std::string& t) { ui_->Label6->setText(QString::fromStdString(t)); }));
+    watches_.push_back(s.Panel4Visible.watch([this](bool v) { ui_->Panel4->setVisible(v); }));
     QToolButton* buttons[] = {ui_->SpeedButton1, ui_->SpeedButton2, ui_->SpeedButton3, ui_->SpeedButton4,
                               ui_->SpeedButton5};
-    for (std::size_t i = 0; i < game_.speedButtonEnabled.size(); ++i)
-        game_.speedButtonEnabled[i].watch([button = buttons[i]](bool v) { button->setEnabled(v); });
+    for (std::size_t i = 0; i < s.SpeedButtonEnabled.size(); ++i)
+        watches_.push_back(s.SpeedButtonEnabled[i].watch([button = buttons[i]](bool v) { button->setEnabled(v); }));
 }
 
 int MainWindow::outerWidth() const
 {
     return frameGeometry().width();
+}
+
+Point MainWindow::outerPosition() const
+{
+    const QRect frame = frameGeometry();
+    return {frame.x(), frame.y()};
+}
+
+void MainWindow::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::present(const Surface&)
@@ -57,13 +71,13 @@ void MainWindow::present(const Surface&)
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, asImage(game_.backBuffer()));
+    painter.drawImage(0, 0, asImage(game_.frame.backBuffer()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    game_.FormResize();
+    game_.handle([this] { game_.frame.FormResize(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

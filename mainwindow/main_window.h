@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class Form1;
@@ -18,7 +19,9 @@ public:
     ~MainWindow() override;
 
     int outerWidth() const override;
+    Point outerPosition() const override;
     void present(const Surface& backBuffer) override;
+    void bringToFront() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +33,7 @@ private:
 
     Game& game_;
     std::unique_ptr<Ui::Form1> ui_;
+    std::vector<Watch> watches_;
 };
 
 } // namespace crumblet

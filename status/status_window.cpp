@@ -11,24 +11,25 @@ namespace crumblet {
 
 namespace {
 
-void showText(QLabel* label, Observed<std::string>& text)
+void showText(std::vector<Watch>& watches, QLabel* label, Observed<std::string>& text)
 {
-    text.watch([label](const std::string& s) {
+    watches.push_back(text.watch([label](const std::string& s) {
         label->setText(QString::fromStdString(s));
         label->adjustSize();
-    });
+    }));
 }
 
-void showGauge(QProgressBar* bar, Gauge& gauge)
+void showGauge(std::vector<Watch>& watches, QProgressBar* bar, Gauge& gauge)
 {
-    gauge.watchMaximum([bar](int v) { bar->setMaximum(v); });
-    gauge.watchPosition([bar](int v) { bar->setValue(v); });
+    watches.push_back(gauge.watchMaximum([bar](int v) { bar->setMaximum(v); }));
+    watches.push_back(gauge.watchPosition([bar](int v) { bar->setValue(v); }));
 }
 
-void showPictureState(PictureView* picture, ItemPictureState& state)
+void showPictureState(std::vector<Watch>& watches, PictureView* picture, ItemPictureState& state)
 {
-    state.enabled.watch([picture](bool v) { picture->setEnabled(v); });
-    state.handCursor.watch([picture](bool v) { picture->setCursor(v ? Qt::PointingHandCursor : Qt::ArrowCursor); });
+    watches.push_back(state.enabled.watch([picture](bool v) { picture->setEnabled(v); }));
+    watches.push_back(state.handCursor.watch(
+        [picture](bool v) { picture->setCursor(v ? Qt::PointingHandCursor : Qt::ArrowCursor); }));
 }
 
 } // namespace
@@ -52,26 +53,26 @@ StatusWindow::~StatusWindow() = default;
 
 void StatusWindow::bind(StatusWindowState& state)
 {
-    showGauge(ui_->tai, state.tai);
-    showGauge(ui_->pansp, state.pansp);
-    showText(ui_->lebel, state.lebel);
-    showText(ui_->Label9, state.Label9);
-    showText(ui_->Label10, state.Label10);
-    showText(ui_->Label11, state.Label11);
-    showText(ui_->Label1, state.Label1);
-    showText(ui_->Label2, state.Label2);
-    showText(ui_->Label3, state.Label3);
-    showText(ui_->Label4, state.Label4);
-    showText(ui_->Label5, state.Label5);
-    showText(ui_->Label6, state.Label6);
-    showText(ui_->Label7, state.Label7);
-    showPictureState(ui_->it7, state.it7);
-    showPictureState(ui_->it5, state.it5);
-    showPictureState(ui_->it6, state.it6);
-    showPictureState(ui_->it8, state.it8);
-    showPictureState(ui_->it4, state.it4);
-    showPictureState(ui_->it3, state.it3);
-    showPictureState(ui_->it1, state.it1);
+    showGauge(watches_, ui_->tai, state.tai);
+    showGauge(watches_, ui_->pansp, state.pansp);
+    showText(watches_, ui_->lebel, state.lebel);
+    showText(watches_, ui_->Label9, state.Label9);
+    showText(watches_, ui_->Label10, state.Label10);
+    showText(watches_, ui_->Label11, state.Label11);
+    showText(watches_, ui_->Label1, state.Label1);
+    showText(watches_, ui_->Label2, state.Label2);
+    showText(watches_, ui_->Label3, state.Label3);
+    showText(watches_, ui_->Label4, state.Label4);
+    showText(watches_, ui_->Label5, state.Label5);
+    showText(watches_, ui_->Label6, state.Label6);
+    showText(watches_, ui_->Label7, state.Label7);
+    showPictureState(watches_, ui_->it7, state.it7);
+    showPictureState(watches_, ui_->it5, state.it5);
+    showPictureState(watches_, ui_->it6, state.it6);
+    showPictureState(watches_, ui_->it8, state.it8);
+    showPictureState(watches_, ui_->it4, state.it4);
+    showPictureState(watches_, ui_->it3, state.it3);
+    showPictureState(watches_, ui_->it1, state.it1);
 }
 
 } // namespace crumblet

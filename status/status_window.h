@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class Form3;
@@ -21,6 +22,7 @@ private:
     void bind(StatusWindowState& state);
 
     std::unique_ptr<Ui::Form3> ui_;
+    std::vector<Watch> watches_;
 };
 
 } // namespace crumblet

@@ -46,11 +46,11 @@ protected:
     // One frame, then its picture held against the reference composed from the state it left.
     void frameMatches(const std::string& what)
     {
-        f.game.Timer2Timer();
+        f.game.frame.Timer2Timer();
         for (int i = 1; i <= state.level && i < BREAD_CAPACITY; ++i)
             if (state.breadLive[static_cast<std::size_t>(i)] == 1)
                 itemsSeen.insert(state.breadItemPicture[static_cast<std::size_t>(i)]);
-        ASSERT_EQ(reference::differences(reference::composeFrame(f.game), f.game.backBuffer()), "") << what;
+        ASSERT_EQ(reference::differences(reference::composeFrame(f.game), f.game.frame.backBuffer()), "") << what;
     }
 
     void framesMatch(int frames, const std::string& what)
@@ -71,7 +71,7 @@ protected:
 
     std::array<const Picture*, 10> everyItemPicture() const
     {
-        const Pictures& p = f.game.pictures();
+        const Pictures& p = f.game.pictures;
         return {&p.it1, &p.it2, &p.it3, &p.it4, &p.it5, &p.it6, &p.it7, &p.it8, &p.nili, nullptr};
     }
 
@@ -84,7 +84,7 @@ TEST_F(FramePixels, ManyBreadsFlyInCarryTheirItemsAndLeave)
     f.start("300");
     // The first flight leaves at the left, comes back from the right with items and crosses again.
     framesMatch(90, "level 300");
-    const Pictures& p = f.game.pictures();
+    const Pictures& p = f.game.pictures;
     int itemPictures = 0;
     for (const Picture* item : {&p.it2, &p.it3, &p.it4, &p.it5, &p.it6, &p.it7, &p.it8})
         itemPictures += static_cast<int>(itemsSeen.count(item));
@@ -110,8 +110,8 @@ TEST_F(FramePixels, BreadsCutAtEveryEdgeWithEveryItemPicture)
         place(i, at.x, at.y, 1, items[static_cast<std::size_t>(i) % items.size()]);
         ++i;
     }
-    place(i++, 150, 150, 1, &f.game.pictures().it3, 0); // eaten: neither moved nor drawn
-    place(i++, 160, 150, 1, &f.game.pictures().it4, 2);
+    place(i++, 150, 150, 1, &f.game.pictures.it3, 0); // eaten: neither moved nor drawn
+    place(i++, 160, 150, 1, &f.game.pictures.it4, 2);
     for (; i <= state.level; ++i)
         state.breadLive[static_cast<std::size_t>(i)] = 0;
     framesMatch(6, "breads at the edges");
@@ -143,7 +143,7 @@ TEST_P(SpritePixels, PlayerRivalNetAndFenceMatch)
     framesMatch(4, "breads re-entered"); // the breads now fly in front of the sprites' places
     state.c.left = p.cLeft;
     state.c.top = p.cTop;
-    state.c.picture = &f.game.pictures().p2;
+    state.c.picture = &f.game.pictures.p2;
     state.cr.left = p.crLeft;
     state.cr.top = p.crTop;
     state.bigami.left = p.netLeft;
@@ -209,7 +209,7 @@ TEST_F(FramePixels, CorrectedStartLevelDrawsTheOtherBread)
 {
     createWith(scenery(kClientWidth, kClientHeight));
     f.start("3000");
-    ASSERT_EQ(state.Image1.picture, &f.game.pictures().pan2);
+    ASSERT_EQ(state.Image1.picture, &f.game.pictures.pan2);
     framesMatch(20, "corrected start level");
 }
 
@@ -223,8 +223,8 @@ TEST(FrameBreadPicture, ChangedInTheStateIsDrawnFromTheNextFrame)
     for (const Picture* bread : {&g.pictures.bread, &g.pictures.pan2, &g.pictures.bread}) {
         g.state.Image1.picture = bread;
         for (int n = 0; n < 8; ++n) {
-            g.game.Timer2Timer();
-            ASSERT_EQ(reference::differences(reference::composeFrame(g.game), g.game.backBuffer()), "")
+            g.game.frame.Timer2Timer();
+            ASSERT_EQ(reference::differences(reference::composeFrame(g.game), g.game.frame.backBuffer()), "")
                 << (bread == &g.pictures.bread ? "own bread" : "other bread") << ", frame " << n;
         }
     }

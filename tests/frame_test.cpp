@@ -1,6 +1,6 @@
 // The frame: bread flight, re-entry, wobble, the player's wrap, and what lands in the back buffer.
 #include "game_fixture.h"
-#include "items.h"
+#include "item_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST_F(FrameTest, TheFirstFlightShowsAtTheLeftEdgeThenReentersTogetherInTheFourt
     random.ranges.clear();
     random.next = {5, 5, 5, 5, 5, 5, 5, 5, 5}; // three frames of wobble steps of 0
     for (int expected : {-10, -20, -30}) {
-        game.Timer2Timer();
+        game.frame.Timer2Timer();
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(state.breadX[b(i)], expected);
     }
@@ -41,7 +41,7 @@ TEST_F(FrameTest, TheFirstFlightShowsAtTheLeftEdgeThenReentersTogetherInTheFourt
     random.ranges.clear();
     // Per bread: speed, code, wobble.
     random.next = {0, 0, 5, 9, 1, 5, 4, 0, 5};
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(random.ranges, (std::vector<int>{10, 6, 10, 10, 6, 10, 10, 6, 10}));
     const int speeds[] = {10, 19, 14};
     const int codes[] = {item::Communicator, item::PowerUp, item::Communicator};
@@ -56,10 +56,40 @@ TEST_F(FrameTest, TheFirstFlightShowsAtTheLeftEdgeThenReentersTogetherInTheFourt
     EXPECT_EQ(state.breadItemPicture[2], &pictures.it4);
 }
 
+// A bread of the first flight has no item picture yet: a white square stands above it, at x 0 in
+// the first frame and with only its right 10 columns in the window in the second.
+TEST_F(FrameTest, TheFirstFlightsWhiteSquareLeavesAtTheLeftEdge)
+{
+    create();
+    random.next = {100};
+    start("1");
+    const Pixel sky = rgb(90, 160, 220);
+    const Surface& f = game.frame.backBuffer();
+    random.next = {5};
+    game.frame.Timer2Timer();
+    for (int x = 0; x < 20; ++x) {
+        EXPECT_EQ(f.at(x, 88), kWhite) << x;
+        EXPECT_EQ(f.at(x, 99), kWhite) << x;
+    }
+    EXPECT_EQ(f.at(20, 88), sky);
+    EXPECT_EQ(f.at(0, 87), sky);
+    // The bread, 18 of its columns in the window, covers the square's lower part.
+    EXPECT_EQ(f.at(17, 107), rgb(221, 138, 82));
+    EXPECT_EQ(f.at(18, 107), kWhite);
+    EXPECT_EQ(f.at(19, 107), kWhite);
+
+    random.next = {5};
+    game.frame.Timer2Timer();
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(f.at(x, 88), kWhite) << x;
+    for (int x = 10; x < 30; ++x)
+        EXPECT_EQ(f.at(x, 88), sky) << x;
+}
+
 TEST_F(FrameTest, ABreadAtMinus21TravelsOn)
 {
     oneBread(-21, 100);
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(state.breadX[1], -31);
     EXPECT_EQ(random.ranges, (std::vector<int>{10}));
 }
@@ -68,7 +98,7 @@ TEST_F(FrameTest, ABreadAtMinus22ComesBackFromTheRightAtItsNewSpeed)
 {
     oneBread(-22, 100);
     random.next = {3};
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(state.breadX[1], W() - 13);
     EXPECT_EQ(random.ranges, (std::vector<int>{10, 2, 10}));
 }
@@ -92,7 +122,7 @@ TEST_P(ItemMapping, TheCodeDrawnGivesTheItemAndItsPicture)
     state.breadLive[1] = 1;
     state.breadX[1] = -30;
     random.next = {0, m.drawn, 5};
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(state.breadItem[1], m.item);
     EXPECT_EQ(state.breadItemPicture[1], &(pictures.*m.picture));
 }
@@ -110,7 +140,7 @@ TEST_F(FrameTest, NoBreadEverCarriesTheNet)
     create();
     start("1");
     for (int frame = 0; frame < 2000; ++frame) {
-        game.Timer2Timer();
+        game.frame.Timer2Timer();
         EXPECT_NE(state.breadItem[1], item::Net);
         EXPECT_NE(state.breadItemPicture[1], &pictures.it1);
     }
@@ -129,7 +159,7 @@ TEST_P(WobbleBounds, TheStepTurnsAwayFromTheEdges)
     const Wobble& w = GetParam();
     oneBread(300, w.top);
     random.next = {w.drawn};
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(state.breadDY[1], w.step);
     EXPECT_EQ(state.breadY[1], w.top + w.step);
 }
@@ -152,7 +182,7 @@ TEST_P(PlayerWrap, AtBothEdgesOfTheOuterWidth)
     create();
     start("1");
     state.c.left = GetParam().left;
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(state.c.left, GetParam().after);
 }
 
@@ -166,13 +196,13 @@ TEST_F(FrameTest, ThePlayerWrapsToZeroOnlyBeyondTheOuterWidth)
     start("1");
     window.width = 640;
     state.c.left = 640;
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(state.c.left, 640);
     state.c.left = 641;
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(state.c.left, 0);
     state.c.left = -33;
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(state.c.left, 608);
 }
 
@@ -183,7 +213,7 @@ TEST_F(FrameTest, TheFirstLiveBreadHidesThePlayersHolderAndEatenBreadsStayPut)
     EXPECT_TRUE(state.c.visible);
     state.breadLive[2] = 0;
     state.breadX[2] = 77;
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_FALSE(state.c.visible);
     EXPECT_EQ(state.breadX[1], -10);
     EXPECT_EQ(state.breadX[2], 77);
@@ -195,7 +225,7 @@ TEST_F(FrameTest, AResizeMakesTheNextFrameComeOneFullIntervalLater)
     create();
     time.advance(160);
     EXPECT_EQ(window.frames, 1);
-    game.FormResize();
+    game.frame.FormResize();
     time.advance(99);
     EXPECT_EQ(window.frames, 1);
     time.advance(1);
@@ -210,8 +240,8 @@ TEST_F(FrameTest, ABreadAndItsItemLandWhereTheyShould)
     oneBread(210, 100, 10); // drawn at x 200 after travel
     random.next = {5};
     const Pixel sky = rgb(90, 160, 220);
-    game.Timer2Timer();
-    const Surface& f = game.backBuffer();
+    game.frame.Timer2Timer();
+    const Surface& f = game.frame.backBuffer();
     EXPECT_EQ(f.at(210, 88), kWhite);  // no picture yet: an opaque white square
     EXPECT_EQ(f.at(229, 107), kWhite);
     EXPECT_EQ(f.at(230, 88), sky);
@@ -222,14 +252,14 @@ TEST_F(FrameTest, ABreadAndItsItemLandWhereTheyShould)
     state.breadItemPicture[1] = &pictures.nili;
     state.breadX[1] = 210;
     random.next = {5};
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(f.at(210, 88), sky);
     EXPECT_EQ(f.at(229, 99), sky);
 
     state.breadItemPicture[1] = &pictures.it5;
     state.breadX[1] = 210;
     random.next = {5};
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(f.at(210, 88), sky);            // the item's own transparent corner
     EXPECT_EQ(f.at(211, 88), rgb(5, 5, 5));   // near-black shows
     EXPECT_EQ(f.at(229, 88), rgb(8, 8, 8));
@@ -239,11 +269,11 @@ TEST_F(FrameTest, WithoutABackgroundEachFrameStartsWhite)
 {
     create(false);
     state.c.left = 300;
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     state.c.left = 100;
-    game.Timer2Timer();
-    EXPECT_EQ(game.backBuffer().at(310, 330), kWhite); // no trail where the player stood
-    EXPECT_EQ(game.backBuffer().at(110, 330), rgb(225, 230, 76));
+    game.frame.Timer2Timer();
+    EXPECT_EQ(game.frame.backBuffer().at(310, 330), kWhite); // no trail where the player stood
+    EXPECT_EQ(game.frame.backBuffer().at(110, 330), rgb(225, 230, 76));
 }
 
 TEST_F(FrameTest, TheNetIsDrawnOnlyWhileItIsOut)
@@ -251,11 +281,11 @@ TEST_F(FrameTest, TheNetIsDrawnOnlyWhileItIsOut)
     create();
     state.bigami.left = 300;
     state.bigami.top = 100;
-    game.Timer2Timer();
-    EXPECT_EQ(game.backBuffer().at(320, 120), rgb(90, 160, 220));
+    game.frame.Timer2Timer();
+    EXPECT_EQ(game.frame.backBuffer().at(320, 120), rgb(90, 160, 220));
     state.netMode = 10;
-    game.Timer2Timer();
-    EXPECT_EQ(game.backBuffer().at(320, 120), rgb(0, 0, 128));
+    game.frame.Timer2Timer();
+    EXPECT_EQ(game.frame.backBuffer().at(320, 120), rgb(0, 0, 128));
 }
 
 } // namespace

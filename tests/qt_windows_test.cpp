@@ -286,12 +286,12 @@ private slots:
         test::GameFixture fx;
         MainWindow window(fx.game);
         auto* cgp = window.findChild<QProgressBar*>(QStringLiteral("cgp"));
-        fx.game.cgp.setPosition(14);
+        fx.game.state.cgp.setPosition(14);
         QCOMPARE(cgp->value(), 14);
-        fx.game.cgp.setPosition(28); // a full charge shows as a full gauge
+        fx.game.state.cgp.setPosition(28); // a full charge shows as a full gauge
         QCOMPARE(cgp->value(), 26);
 
-        for (auto& enabled : fx.game.speedButtonEnabled)
+        for (auto& enabled : fx.game.state.SpeedButtonEnabled)
             enabled.set(false);
         for (const char* name : kPadButtons)
             QVERIFY2(!window.findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled(), name);
@@ -309,15 +309,50 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QCOMPARE(label->text(), qs("0,0"));
-        fx.game.Label6.set("146,324");
+        fx.game.state.Label6.set("146,324");
         QCOMPARE(label->text(), qs("146,324"));
         QVERIFY(demo->isHidden());
         QCOMPARE(demo->size(), QSize(19, 11));
 
-        fx.game.Panel4Visible.set(true);
+        fx.game.state.Panel4Visible.set(true);
         QVERIFY(demo->isVisible());
         for (QWidget* w : {static_cast<QWidget*>(label), demo})
             QVERIFY2(!pad->rect().intersects(w->geometry()), qPrintable(w->objectName()));
+    }
+
+    // The state outlives the windows: writes after a window has gone must reach nothing (the
+    // sanitizer build runs this too).
+    void viewsLetGoOfTheStateWhenTheyAreGone()
+    {
+        test::GameFixture fx;
+        {
+            StatusWindow status(fx.status);
+            MainWindow main(fx.game);
+            status.show();
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            QCOMPARE(fx.game.ports.mainWindow, static_cast<MainWindowPort*>(&main));
+        }
+        QCOMPARE(fx.game.ports.mainWindow, nullptr);
+        for (const TextCase& c : kStatusTexts)
+            if (c.text)
+                (fx.status.*c.text).set("後で");
+        for (const PictureCase& c : kStatusPictures) {
+            (fx.status.*c.state).enabled.set(false);
+            (fx.status.*c.state).handCursor.set(false);
+        }
+        fx.status.tai.setPosition(7);
+        fx.status.pansp.setMaximum(9);
+        fx.state.cgp.setPosition(12);
+        fx.state.Label6.set("1,2");
+        fx.state.Panel4Visible.set(true);
+        for (auto& enabled : fx.state.SpeedButtonEnabled)
+            enabled.set(false);
+        // And the game ticks on without a window to present to.
+        fx.create();
+        fx.start("3");
+        fx.time.advance(500);
+        QCOMPARE(fx.status.Label11.get(), std::string("14"));
     }
 
     void resizeRestartsTheFrameTimer()
@@ -325,12 +360,12 @@ private slots:
         test::GameFixture fx;
         MainWindow window(fx.game);
         fx.time.advance(150);
-        QCOMPARE(fx.game.Timer2.due(), std::int64_t{200});
+        QCOMPARE(fx.game.timers.Timer2.due(), std::int64_t{200});
 
         QResizeEvent resize(window.size(), window.size());
         QApplication::sendEvent(&window, &resize);
-        QVERIFY(fx.game.Timer2.enabled());
-        QCOMPARE(fx.game.Timer2.due(), fx.time.now() + 100);
+        QVERIFY(fx.game.timers.Timer2.enabled());
+        QCOMPARE(fx.game.timers.Timer2.due(), fx.time.now() + 100);
     }
 };
 

@@ -116,6 +116,31 @@ TEST_F(SchedulerTest, TimersKeepTickingInsideAHandlerThatWaitsWithoutPilingUp)
     EXPECT_EQ(logicTicks, 600);
 }
 
+// A box held open for 2 s inside a 1 ms advance: the clock stays where the box left it, and the
+// next frame comes one interval after the last one inside the box.
+TEST_F(SchedulerTest, TheVirtualClockNeverRunsBackwardsAfterABoxInsideAnAdvance)
+{
+    Timer& frame = scheduler.add("frame", 100, true);
+    Timer& logic = scheduler.add("logic", 1, true);
+    std::vector<std::int64_t> frames;
+    bool opened = false;
+    frame.setHandler([&] { frames.push_back(time.now()); });
+    logic.setHandler([&] {
+        if (!opened) {
+            opened = true;
+            time.advance(2000);
+        }
+    });
+    time.advance(1);
+    EXPECT_EQ(time.now(), 2001);
+    EXPECT_EQ(frames.size(), 20u);
+    EXPECT_EQ(frames.back(), 2000);
+    time.advance(98);
+    EXPECT_EQ(frames.size(), 20u);
+    time.advance(1);
+    EXPECT_EQ(frames.back(), 2100);
+}
+
 // Real timers are late now and then: a late tick comes once, and the period goes on from there.
 TEST(SchedulerLateness, ALateTickFiresOnceAndTheNextComesAFullIntervalLater)
 {

@@ -1,6 +1,6 @@
 // Start-up: creation, demonstration mode, the start-level prompt and the first flight.
 #include "game_fixture.h"
-#include "items.h"
+#include "item_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ TEST_F(StartupTest, LeavesTheGameReadyToPlayHoweverLongThePromptStaysOpen)
         EXPECT_EQ(s.c.left, 146) << open;
         EXPECT_EQ(s.c.top, 324) << open;
         EXPECT_EQ(f.status.pansp.maximum(), 12);
-        EXPECT_TRUE(f.game.Timer5.enabled());
-        EXPECT_TRUE(f.game.Timer7.enabled());
+        EXPECT_TRUE(f.game.timers.Timer5.enabled());
+        EXPECT_TRUE(f.game.timers.Timer7.enabled());
         EXPECT_EQ(f.game.state.Image1.picture, &f.pictures.bread);
     }
 }
@@ -90,8 +90,8 @@ TEST_F(StartupTest, ThePromptsLoopTicksTheWorldWithNoBread)
         }
         EXPECT_EQ(state.level, 1);
         EXPECT_TRUE(state.c.visible); // no live bread has hidden the player's holder
-        EXPECT_FALSE(game.Timer5.enabled());
-        EXPECT_FALSE(game.Timer7.enabled());
+        EXPECT_FALSE(game.timers.Timer5.enabled());
+        EXPECT_FALSE(game.timers.Timer7.enabled());
         EXPECT_EQ(status.lebel.get(), "レベル：1");
         EXPECT_EQ(status.Label10.get(), "0/1");
         EXPECT_EQ(status.Label11.get(), "100");
@@ -109,7 +109,7 @@ TEST_F(StartupTest, DemonstrationModeNeedsAFileNamedAdminKey)
     start("1", folder.path());
     EXPECT_TRUE(std::all_of(state.inventory.begin(), state.inventory.end(), [](int n) { return n == 5; }));
     EXPECT_EQ(state.inventory.size(), 10000u);
-    EXPECT_TRUE(game.Panel4Visible.get());
+    EXPECT_TRUE(game.state.Panel4Visible.get());
     EXPECT_EQ(startupWindows.calls,
               (std::vector<std::string>{"showSplash", "showDemonstrationLine", "hideSplash", "showStatus"}));
 }
@@ -120,7 +120,7 @@ TEST_F(StartupTest, AFolderNamedAdminKeyIsNoMarker)
     create();
     start("1", folder.path());
     EXPECT_EQ(state.inventory[item::Net], 0);
-    EXPECT_FALSE(game.Panel4Visible.get());
+    EXPECT_FALSE(game.state.Panel4Visible.get());
     EXPECT_EQ(startupWindows.calls, (std::vector<std::string>{"showSplash", "hideSplash", "showStatus"}));
 }
 
@@ -154,7 +154,7 @@ TEST_F(StartupTest, AnUnreadableBackgroundIsReportedAndCreationGoesOn)
     EXPECT_NE(dialogs.shown[0].text.find("bimg.bmp"), std::string::npos);
     EXPECT_EQ(levelDuringReport, 1);
     EXPECT_EQ(random.reseeds, 1);
-    EXPECT_EQ(game.background(), nullptr);
+    EXPECT_EQ(game.frame.background(), nullptr);
     EXPECT_EQ(window.frames, 5);
 
     dialogs.whileOpen = nullptr;

@@ -1,6 +1,6 @@
 // Stamina and the status window's texts as the frame and the logic tick write them.
 #include "game_fixture.h"
-#include "items.h"
+#include "item_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST_P(StaminaClamping, EveryWriteStaysWithinTheGaugeAndTheFrameShowsTwiceIt)
     status.tai.setPosition(w.from);
     status.tai.setPosition(status.tai.position() + w.delta);
     EXPECT_EQ(status.tai.position(), w.stored);
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(status.Label11.get(), w.percent);
 }
 
@@ -48,7 +48,7 @@ TEST(Observed, TellsItsWatcherOnlyOfChanges)
 {
     Observed<std::string> text{"×0"};
     std::vector<std::string> seen;
-    text.watch([&](const std::string& s) { seen.push_back(s); });
+    const Watch watching = text.watch([&](const std::string& s) { seen.push_back(s); });
     text.set("×0");
     text.set("網×1");
     text.set("網×1");
@@ -62,11 +62,11 @@ TEST_F(StatusTextsTest, TheFrameWritesLevelEatenCountAndThePlayersPlace)
     create();
     start("12");
     state.caughtCount = 3;
-    game.Timer2Timer();
+    game.frame.Timer2Timer();
     EXPECT_EQ(status.lebel.get(), "レベル：12");
     EXPECT_EQ(status.Label10.get(), "3/12");
     EXPECT_EQ(status.pansp.position(), 3);
-    EXPECT_EQ(game.Label6.get(), "146,324");
+    EXPECT_EQ(game.state.Label6.get(), "146,324");
 }
 
 TEST_F(StatusTextsTest, TheLogicTickWritesTheClockAndEveryCountWithItsSign)
@@ -109,9 +109,9 @@ TEST_F(StatusTextsTest, ThePicturesFollowTheCountsAndTheInUseFlags)
     EXPECT_FALSE(status.it4.enabled.get());
     EXPECT_FALSE(status.it4.handCursor.get());
 
-    game.ToolButton1.available = false;
+    game.state.ToolButton1.available = false;
     state.netInUse = 1;
-    game.ToolButton5.available = false;
+    game.state.ToolButton5.available = false;
     state.slowInUse = 1;
     time.advance(1);
     EXPECT_FALSE(status.it1.enabled.get());

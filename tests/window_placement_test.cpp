@@ -24,15 +24,5 @@ TEST(WindowPlacement, HalvesRoundToTheEvenNeighbourAndNothingIsPulledBackOnScree
     EXPECT_LT(small.statusLeft, 0);
 }
 
-TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour)
-{
-    EXPECT_EQ(roundHalfEven(0.5), 0);
-    EXPECT_EQ(roundHalfEven(1.5), 2);
-    EXPECT_EQ(roundHalfEven(2.5), 2);
-    EXPECT_EQ(roundHalfEven(-0.5), 0);
-    EXPECT_EQ(roundHalfEven(-1.5), -2);
-    EXPECT_EQ(roundHalfEven(2.4999), 2);
-}
-
 } // namespace
 } // namespace crumblet

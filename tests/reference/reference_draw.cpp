@@ -70,7 +70,7 @@ Surface composeFrame(const Game& game)
     const GameState& s = game.state;
     // Starting from white and drawing the background over it clears whatever it leaves uncovered.
     Surface frame(kClientWidth, kClientHeight, kWhite);
-    if (const Surface* background = game.background())
+    if (const Surface* background = game.frame.background())
         copyOpaque(frame, 0, 0, *background);
 
     for (int i = 1; i <= s.level && i < BREAD_CAPACITY; ++i) {

@@ -15,13 +15,17 @@
 
 namespace crumblet::test {
 
-// The main window as a test sees it: a fixed outer width, and a count of presented frames.
+// The main window as a test sees it: a fixed outer width and place, and a count of presented frames.
 class FakeWindow final : public MainWindowPort {
 public:
     int width = 638;
+    Point position{293, 144};
     int frames = 0;
+    int broughtToFront = 0;
     int outerWidth() const override { return width; }
+    Point outerPosition() const override { return position; }
     void present(const Surface&) override { ++frames; }
+    void bringToFront() override { ++broughtToFront; }
 };
 
 // Records what start-up asked of the windows, in order.
@@ -45,9 +49,9 @@ struct GameFixture {
     Game game{time.scheduler(), random, dialogs, status, pictures};
     GameState& state = game.state;
 
-    GameFixture() { game.attachWindow(&window); }
+    GameFixture() { game.ports.mainWindow = &window; }
     // The same game with other pictures, the real art for instance.
-    explicit GameFixture(Pictures art) : pictures(std::move(art)) { game.attachWindow(&window); }
+    explicit GameFixture(Pictures art) : pictures(std::move(art)) { game.ports.mainWindow = &window; }
     RecordingStartupWindows startupWindows;
 
     // Creation with a background of the window's size (or none), then start-up with this answer.
@@ -62,7 +66,7 @@ struct GameFixture {
     void start(const std::string& answer, const std::filesystem::path& folder)
     {
         dialogs.promptAnswer = answer;
-        startGame(game, dialogs, startupWindows, folder);
+        startGame(game, startupWindows, folder);
     }
 };
 
