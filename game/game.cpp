@@ -10,7 +10,7 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
       dialogs(boxes),
       timers(scheduler),
       frame(state, status, timers, random, pictures, ports),
-      player(state, status, timers),
+      player(state, status, timers, pictures),
       items(state, status),
       scheduler_(scheduler),
       errors_(dialogs)
@@ -23,6 +23,8 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
 
     scheduler_.setRunner([this](const std::function<void()>& handler) { errors_.run(handler); });
     timers.Timer1.setHandler([this] { player.Timer1Timer(); });
+    timers.lrctl.setHandler([this] { player.lrctlTimer(); });
+    timers.Timer3.setHandler([this] { player.Timer3Timer(); });
     timers.Timer2.setHandler([this] { frame.Timer2Timer(); });
     timers.Timer4.setHandler([this] { Timer4Timer(); });
 }

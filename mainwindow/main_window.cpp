@@ -6,7 +6,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace crumblet {
 
@@ -24,6 +26,13 @@ MainWindow::MainWindow(Game& game) : game_(game), ui_(std::make_unique<Ui::Form1
     ui_->SpeedButton3->setIcon(padGlyph(PadGlyph::Right));
     ui_->SpeedButton4->setIcon(padGlyph(PadGlyph::Down));
     ui_->SpeedButton5->setIcon(padGlyph(PadGlyph::Dot));
+    // The keys go to the window itself, also after a pad button was clicked.
+    setFocusPolicy(Qt::StrongFocus);
+    pad_ = std::make_unique<PadInput>(game_, std::array<QToolButton*, 5>{ui_->SpeedButton1, ui_->SpeedButton2,
+                                                                      ui_->SpeedButton3, ui_->SpeedButton4,
+                                                                      ui_->SpeedButton5});
+    pad_->watch(this);
+    pad_->watch(ui_->Panel1);
     bind();
     game_.ports.mainWindow = this;
 }
@@ -78,6 +87,45 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     game_.handle([this] { game_.frame.FormResize(); });
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocus();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A held key repeats as press-release pairs flagged as auto-repeat: the presses are the
+    // repeated key-downs, the releases are dropped (keyReleaseEvent).
+    const int key = virtualKeyOf(*event);
+    if (key == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    game_.handle([this, key] { game_.player.FormKeyDown(key); });
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = virtualKeyOf(*event);
+    if (key == 0 || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    game_.handle([this, key] { game_.player.FormKeyUp(key); });
+}
+
+void MainWindow::wheelEvent(QWheelEvent* event)
+{
+    for (int n = wheel_.add(event->angleDelta().y()); n != 0; n += n > 0 ? -1 : 1) {
+        if (n > 0)
+            game_.handle([this] { game_.player.FormMouseWheelUp(); });
+        else
+            game_.handle([this] { game_.player.FormMouseWheelDown(); });
+    }
+    event->accept();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

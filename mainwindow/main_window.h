@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "player_input.h"
 
 #include <QWidget>
 #include <memory>
@@ -27,6 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void bind();
@@ -34,6 +39,8 @@ private:
     Game& game_;
     std::unique_ptr<Ui::Form1> ui_;
     std::vector<Watch> watches_;
+    std::unique_ptr<PadInput> pad_;
+    WheelNotches wheel_;
 };
 
 } // namespace crumblet
