@@ -36,7 +36,10 @@ bool QtDialogs::messageBox(const std::string& text, const std::string& caption, 
     QMessageBox box(icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information, q(caption), q(text),
                     QMessageBox::Ok);
     QtPump pump(scheduler_);
-    return box.exec() == QMessageBox::Ok;
+    box.exec();
+    // The box has only OK: Escape and the window's close button close it as OK does. Only a box
+    // that could not be shown at all would count as not OK.
+    return true;
 }
 
 void QtDialogs::errorReport(const std::string& message)

@@ -32,8 +32,7 @@ void composeFrame(const GameState& s, const Surface* background, BreadScratch& s
 
     // Start-up may have swapped the bread picture; the cached scratch follows it.
     scratch.setBread(s.Image1.picture);
-    const int breads = s.breadsInFlight();
-    for (int i = 1; i <= breads; ++i) {
+    for (int i = 1; i <= s.level; ++i) {
         if (s.breadLive[at(i)] != 1)
             continue;
         const BreadScratch::Stamps& stamps = scratch.stamps(s.breadItemPicture[at(i)]);

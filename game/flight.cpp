@@ -55,8 +55,7 @@ const Picture* itemPicture(const Pictures& pictures, int code)
 
 void flyBreads(GameState& s, RandomSource& random, const Pictures& pictures, int W)
 {
-    const int breads = s.breadsInFlight();
-    for (int i = 1; i <= breads; ++i) {
+    for (int i = 1; i <= s.level; ++i) {
         if (s.breadLive[at(i)] != 1)
             continue;
         s.c.visible = false;

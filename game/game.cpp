@@ -11,7 +11,9 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
       timers(scheduler),
       frame(state, status, timers, random, pictures, ports),
       player(state, status, timers, pictures),
+      catching(state, status, timers, random, dialogs, pictures, ports),
       items(state, status),
+      rival(state, status, random, pictures, ports),
       scheduler_(scheduler),
       errors_(dialogs)
 {
@@ -27,6 +29,10 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
     timers.Timer3.setHandler([this] { player.Timer3Timer(); });
     timers.Timer2.setHandler([this] { frame.Timer2Timer(); });
     timers.Timer4.setHandler([this] { Timer4Timer(); });
+    timers.stopt.setHandler([this] { catching.stoptTimer(); });
+    timers.Timer5.setHandler([this] { catching.Timer5Timer(); });
+    timers.rctr.setHandler([this] { rival.rctrTimer(); });
+    timers.Timer7.setHandler([this] { rival.Timer7Timer(); });
 }
 
 Game::~Game()
@@ -53,7 +59,9 @@ void Game::FormCreate(const PictureReader& read)
 
 void Game::Timer4Timer()
 {
+    // The display first: an item collected in this tick shows from the next one on.
     items.Timer4Timer();
+    catching.Timer4Timer();
 }
 
 } // namespace crumblet

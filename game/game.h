@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catching.h"
 #include "dialogs.h"
 #include "error_report.h"
 #include "frame.h"
@@ -9,6 +10,7 @@
 #include "player.h"
 #include "ports.h"
 #include "random.h"
+#include "rival.h"
 #include "scheduler.h"
 #include "status_window_state.h"
 #include "timers.h"
@@ -56,7 +58,9 @@ public:
 
     Frame frame;
     Player player;
+    Catching catching;
     Items items;
+    Rival rival;
 
 private:
     Scheduler& scheduler_;

@@ -4,7 +4,6 @@
 #include "observed.h"
 #include "sprite.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -36,7 +35,8 @@ namespace crumblet {
 // The shop (shop_rules.h): gold and dia pay with a coin or a diamond; ato holds the goods ami
 // (net), com (communicator), pw (power-up), pw2 (power-up II) and slow.
 
-// Room for the breads of levels up to 9,999 from the start; the tables grow beyond.
+// Room for the breads of levels up to 9,999 from the start; the tables grow beyond. The
+// inventory keeps this size: item codes end at 9,999.
 constexpr int BREAD_CAPACITY = 10000;
 
 // One of the usable items' tools. The tool bar that held them is never seen; the status window's
@@ -90,8 +90,9 @@ struct GameState {
     // The ground line: the player stands on the fence when its top is here.
     int ground() const { return saku.top - c.height; }
 
-    // The breads of the level that the tables hold: 1 to this.
-    int breadsInFlight() const { return std::min(level, static_cast<int>(breadLive.size()) - 1); }
+    // The tables hold breads 1 to BREAD_CAPACITY - 1 from the start; placing a larger flight makes
+    // room for it first, so every loop over the breads may run to level.
+    void makeRoomForBreads(int breads);
 };
 
 } // namespace crumblet

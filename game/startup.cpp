@@ -36,6 +36,7 @@ void placeFirstFlight(Game& game, int startLevel)
     s.jumpCharge = 0;
     game.random.reseed();
     s.level = startLevel;
+    s.makeRoomForBreads(s.level);
     game.status.pansp.setMaximum(s.level);
     s.mouthOpen = 0;
     s.caughtCount = 0;

@@ -47,7 +47,7 @@ protected:
     void frameMatches(const std::string& what)
     {
         f.game.frame.Timer2Timer();
-        for (int i = 1; i <= state.level && i < BREAD_CAPACITY; ++i)
+        for (int i = 1; i <= state.level; ++i)
             if (state.breadLive[static_cast<std::size_t>(i)] == 1)
                 itemsSeen.insert(state.breadItemPicture[static_cast<std::size_t>(i)]);
         ASSERT_EQ(reference::differences(reference::composeFrame(f.game), f.game.frame.backBuffer()), "") << what;

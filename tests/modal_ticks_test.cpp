@@ -2,6 +2,7 @@
 // whose handler opened it included, and the box gives back what the user answered.
 #include "qt_dialogs.h"
 #include "qt_time.h"
+#include "qt_wait.h"
 #include "scheduler.h"
 
 #include <QApplication>
@@ -17,36 +18,12 @@
 #include <functional>
 
 using namespace crumblet;
+using crumblet::test::openBox;
+using crumblet::test::runLoopUntil;
 
 namespace {
 
 constexpr int kOpenMs = 700;
-
-QWidget* openBox()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && qobject_cast<QDialog*>(w))
-            return w;
-    return nullptr;
-}
-
-// Runs an event loop as the program's own does (QTest's waits nap between rounds), until the
-// condition holds or the time is up.
-bool runLoopUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer poll;
-    poll.callOnTimeout([&] {
-        if (condition())
-            loop.quit();
-    });
-    poll.start(10);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return condition();
-}
 
 // What the user saw in the box and did with it.
 struct Seen {

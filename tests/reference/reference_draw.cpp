@@ -73,7 +73,7 @@ Surface composeFrame(const Game& game)
     if (const Surface* background = game.frame.background())
         copyOpaque(frame, 0, 0, *background);
 
-    for (int i = 1; i <= s.level && i < BREAD_CAPACITY; ++i) {
+    for (int i = 1; i <= s.level; ++i) {
         const auto n = static_cast<std::size_t>(i);
         if (s.breadLive[n] != 1)
             continue;
