@@ -2,6 +2,7 @@
 #include "game.h"
 #include "main_window.h"
 #include "picture_file.h"
+#include "qt_cursor.h"
 #include "picture_resources.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
@@ -79,11 +80,13 @@ int main(int argc, char** argv)
     StatusWindowState statusState;
 
     Game game(scheduler, random, dialogs, statusState, pictures);
+    QtCursor cursor;
+    game.ports.cursor = &cursor;
     QtPump pump(scheduler); // after the game's timers exist, so its first wait is theirs
     MainWindow form1(game);
     game.FormCreate(readBitmapFile);
-    ShopWindow form2;
-    StatusWindow form3(statusState);
+    ShopWindow form2(game);
+    StatusWindow form3(statusState, &game);
     SplashWindow form4;
 
     QtStartupWindows windows(form1, form3, form4);

@@ -37,7 +37,10 @@ void Catching::Timer4Timer()
     const Sprite& c = s.c;
     const Sprite& net = s.bigami;
     const int netRight = net.left + net.width;
-    for (int i = 1; i <= s.level; ++i) {
+    // The tick runs every millisecond: with the mouth shut and the net away nothing can be caught,
+    // so the breads need not be looked at.
+    const bool catching = s.mouthOpen == 1 || s.netMode == 10;
+    for (int i = 1; catching && i <= s.level; ++i) {
         if (s.breadLive[at(i)] == 0)
             continue;
         const int x = s.breadX[at(i)];

@@ -2,9 +2,9 @@
 
 namespace crumblet {
 
-Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, StatusWindowState& statusWindow,
+Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, StatusWindowState& statusState,
            const Pictures& art)
-    : status(statusWindow),
+    : status(statusState),
       pictures(art),
       random(randomSource),
       dialogs(boxes),
@@ -12,8 +12,10 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
       frame(state, status, timers, random, pictures, ports),
       player(state, status, timers, pictures),
       catching(state, status, timers, random, dialogs, pictures, ports),
-      items(state, status),
+      items(state, status, timers, dialogs, ports),
       rival(state, status, random, pictures, ports),
+      shop(state, ports),
+      statusWindow(state, items, shop, ports),
       scheduler_(scheduler),
       errors_(dialogs)
 {
@@ -30,6 +32,9 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
     timers.Timer2.setHandler([this] { frame.Timer2Timer(); });
     timers.Timer4.setHandler([this] { Timer4Timer(); });
     timers.stopt.setHandler([this] { catching.stoptTimer(); });
+    timers.ami.setHandler([this] { items.amiTimer(); });
+    timers.slow.setHandler([this] { items.slowTimer(); });
+    timers.Timer6.setHandler([this] { items.Timer6Timer(); });
     timers.Timer5.setHandler([this] { catching.Timer5Timer(); });
     timers.rctr.setHandler([this] { rival.rctrTimer(); });
     timers.Timer7.setHandler([this] { rival.Timer7Timer(); });

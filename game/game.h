@@ -12,6 +12,8 @@
 #include "random.h"
 #include "rival.h"
 #include "scheduler.h"
+#include "shop_rules.h"
+#include "status_rules.h"
 #include "status_window_state.h"
 #include "timers.h"
 
@@ -61,6 +63,8 @@ public:
     Catching catching;
     Items items;
     Rival rival;
+    Shop shop;
+    StatusRules statusWindow;
 
 private:
     Scheduler& scheduler_;

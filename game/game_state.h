@@ -43,6 +43,7 @@ constexpr int BREAD_CAPACITY = 10000;
 // pictures reach them.
 struct Tool {
     bool available = true;
+    const char* hint; // what the tool does, as its description reads
 };
 
 // The main window's whole state. Every handler reads and writes it directly; the views watch the
@@ -85,7 +86,11 @@ struct GameState {
     Observed<std::string> Label6{"0,0"};
     Observed<bool> Panel4Visible{false};
 
-    Tool ToolButton1, ToolButton2, ToolButton3, ToolButton4, ToolButton5;
+    Tool ToolButton1{true, "網(5秒間）"};
+    Tool ToolButton2{true, "コミュニケーター（体力100%UP）"};
+    Tool ToolButton3{true, "パワーアップ（体力10%UP)"};
+    Tool ToolButton4{true, "パワーアップⅡ（体力50％UP)"};
+    Tool ToolButton5{true, "スロー(10秒間）"};
 
     // The ground line: the player stands on the fence when its top is here.
     int ground() const { return saku.top - c.height; }

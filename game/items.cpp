@@ -6,7 +6,14 @@
 
 namespace crumblet {
 
-Items::Items(GameState& state, StatusWindowState& status) : state_(state), status_(status) {}
+namespace {
+constexpr std::size_t at(int code) { return static_cast<std::size_t>(code); }
+} // namespace
+
+Items::Items(GameState& state, StatusWindowState& status, Timers& timers, Dialogs& dialogs, const Ports& ports)
+    : state_(state), status_(status), timers_(timers), dialogs_(dialogs), ports_(ports)
+{
+}
 
 void Items::Timer4Timer()
 {
@@ -18,7 +25,7 @@ void Items::Timer4Timer()
 void Items::refreshAvailability()
 {
     GameState& s = state_;
-    const auto count = [&s](int code) { return s.inventory[static_cast<std::size_t>(code)]; };
+    const auto count = [&s](int code) { return s.inventory[at(code)]; };
     if (s.netInUse == 0)
         s.ToolButton1.available = count(item::Net) > 0;
     s.ToolButton2.available = count(item::Communicator) > 0;
@@ -44,9 +51,7 @@ void Items::refreshAvailability()
 
 void Items::writeCountTexts()
 {
-    const auto text = [this](const char* prefix, int code) {
-        return prefix + std::to_string(state_.inventory[static_cast<std::size_t>(code)]);
-    };
+    const auto text = [this](const char* prefix, int code) { return prefix + std::to_string(state_.inventory[at(code)]); };
     status_.Label7.set(text("網×", item::Net));
     status_.Label6.set(text("コミュニケーター×", item::Communicator));
     status_.Label5.set(text("パワーアップ×", item::PowerUp));
@@ -54,6 +59,81 @@ void Items::writeCountTexts()
     status_.Label3.set(text("パワーアップⅡ×", item::PowerUp2));
     status_.Label2.set(text("コイン×", item::Coin));
     status_.Label1.set(text("ダイヤモンド×", item::Diamond));
+}
+
+void Items::ToolButton1Click()
+{
+    timers_.ami.start();
+    // Placed at once, so that the net stands at the cursor from the next frame on; after the
+    // first net the timer is already running and keeps its period.
+    timers_.Timer6.start();
+    Timer6Timer();
+    state_.netMode = 10;
+    state_.ToolButton1.available = false;
+    state_.netInUse = 1;
+    --state_.inventory[item::Net];
+}
+
+void Items::Timer6Timer()
+{
+    if (!ports_.cursor || !ports_.mainWindow)
+        return;
+    // The handle end at the cursor; the main window's outer corner, frame included, is the origin.
+    const Point cursor = ports_.cursor->position();
+    const Point window = ports_.mainWindow->outerPosition();
+    Sprite& net = state_.bigami;
+    net.left = cursor.x - window.x - net.width - 2;
+    net.top = cursor.y - window.y - 25;
+}
+
+void Items::amiTimer()
+{
+    state_.netMode = 0;
+    state_.netInUse = 0;
+    state_.ToolButton1.available = true; // the next availability rule sets it from the count
+    timers_.ami.stop();
+}
+
+void Items::useStaminaItem(int code, int amount)
+{
+    const int stamina = status_.tai.position();
+    if (stamina < 50)
+        status_.tai.setPosition(stamina + amount);
+    else
+        dialogs_.messageBox("体力が100なので実行できません。", "ERROR", BoxIcon::Error);
+    --state_.inventory[at(code)]; // a refused use spends the item too, once the box is closed
+}
+
+void Items::ToolButton2Click()
+{
+    useStaminaItem(item::Communicator, 50);
+}
+
+void Items::ToolButton3Click()
+{
+    useStaminaItem(item::PowerUp, 5);
+}
+
+void Items::ToolButton4Click()
+{
+    useStaminaItem(item::PowerUp2, 25);
+}
+
+void Items::ToolButton5Click()
+{
+    timers_.Timer2.setInterval(700);
+    timers_.slow.start();
+    state_.ToolButton5.available = false;
+    state_.slowInUse = 1;
+    --state_.inventory[item::Slow];
+}
+
+void Items::slowTimer()
+{
+    timers_.Timer2.setInterval(100);
+    state_.slowInUse = 0;
+    state_.ToolButton5.available = true; // the next availability rule sets it from the count
+    timers_.slow.stop();
 }
 
 } // namespace crumblet

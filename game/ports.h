@@ -34,8 +34,8 @@ public:
 class ShopPort {
 public:
     virtual ~ShopPort() = default;
-    // Makes the shop visible (its show handler runs only when it was hidden) and brings it to the front.
-    virtual void show() = 0;
+    // Makes the shop visible and brings it to the front; its show handler runs only when it was hidden.
+    virtual void open() = 0;
 };
 
 // The windows the rules talk to. They are attached once the toolkit has built them; until then,

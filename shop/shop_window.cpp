@@ -2,9 +2,12 @@
 
 #include "ui_shop_window.h"
 
+#include <QHideEvent>
+#include <QShowEvent>
+
 namespace crumblet {
 
-ShopWindow::ShopWindow() : ui_(std::make_unique<Ui::Form2>())
+ShopWindow::ShopWindow(Game& game) : game_(game), ui_(std::make_unique<Ui::Form2>())
 {
     ui_->setupUi(this);
     move(329, 203);
@@ -13,8 +16,65 @@ ShopWindow::ShopWindow() : ui_(std::make_unique<Ui::Form2>())
     setAccessibleName(windowTitle());
     ui_->Label1->adjustSize();
     ui_->Label2->adjustSize();
+    bind();
+    game_.ports.shop = this;
 }
 
-ShopWindow::~ShopWindow() = default;
+ShopWindow::~ShopWindow()
+{
+    game_.ports.shop = nullptr;
+}
+
+void ShopWindow::bind()
+{
+    ShopState& s = game_.shop.window;
+    watches_.push_back(s.goldEnabled.watch([this](bool v) { ui_->gold->setEnabled(v); }));
+    watches_.push_back(s.diaEnabled.watch([this](bool v) { ui_->dia->setEnabled(v); }));
+    watches_.push_back(s.goodsEnabled.watch([this](bool v) {
+        for (QWidget* w : std::initializer_list<QWidget*>{ui_->ato, ui_->ami, ui_->com, ui_->pw, ui_->pw2, ui_->slow})
+            w->setEnabled(v);
+    }));
+    watches_.push_back(s.selected.watch([this](Payment p) { (p == Payment::gold ? ui_->gold : ui_->dia)->setChecked(true); }));
+
+    Shop& shop = game_.shop;
+    connect(ui_->gold, &QRadioButton::toggled, this, [&shop](bool on) {
+        if (on)
+            shop.select(Payment::gold);
+    });
+    connect(ui_->dia, &QRadioButton::toggled, this, [&shop](bool on) {
+        if (on)
+            shop.select(Payment::dia);
+    });
+    const std::pair<QPushButton*, void (Shop::*)()> goods[] = {{ui_->ami, &Shop::amiClick},
+                                                               {ui_->com, &Shop::comClick},
+                                                               {ui_->pw, &Shop::pwClick},
+                                                               {ui_->pw2, &Shop::pw2Click},
+                                                               {ui_->slow, &Shop::slowClick}};
+    for (const auto& [button, click] : goods)
+        connect(button, &QPushButton::clicked, this,
+                [this, click = click] { game_.handle([this, click] { (game_.shop.*click)(); }); });
+    connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::hide); // Button1Click
+}
+
+void ShopWindow::open()
+{
+    show(); // its show handler runs only when the shop was hidden
+    raise();
+    activateWindow();
+}
+
+void ShopWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        game_.handle([this] { game_.shop.FormShow(); });
+}
+
+void ShopWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        game_.handle([this] { game_.shop.FormHide(); });
+}
 
 } // namespace crumblet

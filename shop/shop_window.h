@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game.h"
+
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class Form2;
@@ -9,14 +12,25 @@ class Form2;
 
 namespace crumblet {
 
-// The shop: coins and diamonds exchanged for items. Created hidden with the other windows.
-class ShopWindow final : public QWidget {
+// The shop: coins and diamonds exchanged for items. Created hidden with the other windows; the
+// status window's coin and diamond pictures open it, and the game runs on while it is open.
+class ShopWindow final : public QWidget, public ShopPort {
 public:
-    ShopWindow();
+    explicit ShopWindow(Game& game);
     ~ShopWindow() override;
 
+    void open() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void bind();
+
+    Game& game_;
     std::unique_ptr<Ui::Form2> ui_;
+    std::vector<Watch> watches_;
 };
 
 } // namespace crumblet

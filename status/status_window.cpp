@@ -34,7 +34,7 @@ void showPictureState(std::vector<Watch>& watches, PictureView* picture, ItemPic
 
 } // namespace
 
-StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::Form3>())
+StatusWindow::StatusWindow(StatusWindowState& state, Game* game) : ui_(std::make_unique<Ui::Form3>())
 {
     ui_->setupUi(this);
     move(191, 187); // until start-up places it beside the others
@@ -47,6 +47,18 @@ StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::
     for (const auto& [label, name] : pictures)
         label->setPicture(resourceImage(QString::fromLatin1(name)));
     bind(state);
+    if (game)
+        connectClicks(*game);
+}
+
+void StatusWindow::connectClicks(Game& game)
+{
+    const std::pair<PictureView*, void (StatusRules::*)()> clicks[] = {
+        {ui_->it1, &StatusRules::it1Click}, {ui_->it3, &StatusRules::it3Click}, {ui_->it4, &StatusRules::it4Click},
+        {ui_->it6, &StatusRules::it6Click}, {ui_->it8, &StatusRules::it8Click}, {ui_->it7, &StatusRules::it7Click},
+        {ui_->it5, &StatusRules::it5Click}};
+    for (const auto& [picture, click] : clicks)
+        picture->setOnClick([&game, click = click] { game.handle([&game, click] { (game.statusWindow.*click)(); }); });
 }
 
 StatusWindow::~StatusWindow() = default;

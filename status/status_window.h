@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game.h"
 #include "status_window_state.h"
 
 #include <QWidget>
@@ -12,14 +13,16 @@ class Form3;
 
 namespace crumblet {
 
-// The status window: level, time, breads eaten, stamina and item counts.
+// The status window: level, time, breads eaten, stamina and item counts; its item pictures use
+// their items or open the shop (given the game to play them in).
 class StatusWindow final : public QWidget {
 public:
-    explicit StatusWindow(StatusWindowState& state);
+    explicit StatusWindow(StatusWindowState& state, Game* game = nullptr);
     ~StatusWindow() override;
 
 private:
     void bind(StatusWindowState& state);
+    void connectClicks(Game& game);
 
     std::unique_ptr<Ui::Form3> ui_;
     std::vector<Watch> watches_;

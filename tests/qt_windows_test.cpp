@@ -320,6 +320,51 @@ private slots:
             QVERIFY2(!pad->rect().intersects(w->geometry()), qPrintable(w->objectName()));
     }
 
+    // Clicking a tool picture uses its item and refreshes at once; a disabled one takes no click.
+    void clickingAToolPictureUsesItsItem()
+    {
+        test::GameFixture fx;
+        fx.create();
+        fx.start("1");
+        StatusWindow window(fx.status, &fx.game);
+        window.show();
+        for (int code : {1, 2, 3, 4, 200})
+            fx.state.inventory[static_cast<std::size_t>(code)] = 1;
+        fx.time.advance(1);
+        const auto picture = [&window](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name)); };
+        for (const char* name : {"it1", "it3", "it4", "it6", "it8"}) {
+            QVERIFY2(picture(name)->isEnabled(), name);
+            QCOMPARE(picture(name)->cursor().shape(), Qt::PointingHandCursor);
+        }
+
+        fx.status.tai.setPosition(10);
+        QTest::mouseClick(picture("it4"), Qt::LeftButton);
+        QCOMPARE(fx.status.tai.position(), 15);
+        QTest::mouseClick(picture("it6"), Qt::LeftButton);
+        QCOMPARE(fx.status.tai.position(), 40);
+        QTest::mouseClick(picture("it3"), Qt::LeftButton);
+        QCOMPARE(fx.status.tai.position(), 50);
+        QTest::mouseClick(picture("it1"), Qt::LeftButton);
+        QCOMPARE(fx.state.netMode, 10);
+        QTest::mouseClick(picture("it8"), Qt::LeftButton);
+        QCOMPARE(fx.game.timers.Timer2.interval(), 700);
+        for (const char* name : {"it1", "it3", "it4", "it6", "it8"}) {
+            QVERIFY2(!picture(name)->isEnabled(), name); // used up or in use, at once
+            QCOMPARE(picture(name)->cursor().shape(), Qt::ArrowCursor);
+        }
+
+        // A disabled picture ignores the click.
+        fx.status.tai.setPosition(10);
+        QTest::mouseClick(picture("it4"), Qt::LeftButton);
+        QCOMPARE(fx.status.tai.position(), 10);
+        QCOMPARE(fx.state.inventory[3], 0);
+        // A right click uses nothing either.
+        fx.state.inventory[3] = 1;
+        fx.time.advance(1);
+        QTest::mouseClick(picture("it4"), Qt::RightButton);
+        QCOMPARE(fx.state.inventory[3], 1);
+    }
+
     // The state outlives the windows: writes after a window has gone must reach nothing (the
     // sanitizer build runs this too).
     void viewsLetGoOfTheStateWhenTheyAreGone()

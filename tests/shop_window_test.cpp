@@ -1,10 +1,13 @@
 // The shop window's layout: window kind, controls in their places, captions exactly as written.
+#include "game_fixture.h"
+#include "item_codes.h"
 #include "shop_window.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace crumblet;
@@ -50,7 +53,8 @@ class ShopWindowTest : public QObject {
 private slots:
     void isAHiddenFixedDialogWithOnlyACloseButton()
     {
-        ShopWindow window;
+        test::GameFixture fx;
+        ShopWindow window(fx.game);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.objectName(), QStringLiteral("Form2"));
         QCOMPARE(window.windowTitle(), QString::fromUtf8("スーパー"));
@@ -65,7 +69,8 @@ private slots:
 
     void controlsStandInTheirPlacesWithTheirCaptions()
     {
-        ShopWindow window;
+        test::GameFixture fx;
+        ShopWindow window(fx.game);
         for (const Control& c : kControls) {
             auto* w = window.findChild<QWidget*>(QString::fromLatin1(c.name));
             QVERIFY2(w, c.name);
@@ -82,13 +87,78 @@ private slots:
 
     void paysWithACoinUntilToldOtherwise()
     {
-        ShopWindow window;
+        test::GameFixture fx;
+        ShopWindow window(fx.game);
         auto* gold = window.findChild<QRadioButton*>(QStringLiteral("gold"));
         auto* dia = window.findChild<QRadioButton*>(QStringLiteral("dia"));
         QVERIFY(gold->isChecked());
         QVERIFY(!dia->isChecked());
         dia->setChecked(true);
         QVERIFY(!gold->isChecked()); // one choice at a time
+        QCOMPARE(fx.game.shop.window.selected.get(), Payment::dia);
+        gold->click();
+        QCOMPARE(fx.game.shop.window.selected.get(), Payment::gold);
+        QVERIFY(!dia->isChecked());
+    }
+
+    // Shown from the status window's coin picture: the refresh sets what can be clicked, and a
+    // purchase goes through the real buttons.
+    void openedFromTheCoinPictureItRefreshesAndSells()
+    {
+        test::GameFixture fx;
+        fx.create();
+        fx.start("1");
+        ShopWindow window(fx.game);
+        QCOMPARE(fx.game.ports.shop, static_cast<ShopPort*>(&window));
+        fx.state.inventory[item::Coin] = 5;
+        fx.game.statusWindow.it5Click();
+        QVERIFY(window.isVisible());
+        auto* gold = window.findChild<QRadioButton*>(QStringLiteral("gold"));
+        auto* dia = window.findChild<QRadioButton*>(QStringLiteral("dia"));
+        QVERIFY(gold->isEnabled() && gold->isChecked());
+        QVERIFY(!dia->isEnabled());
+        for (const char* name : {"ato", "ami", "com", "pw", "pw2", "slow"})
+            QVERIFY2(window.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
+
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ami")), Qt::LeftButton);
+        QCOMPARE(fx.state.inventory[item::Coin], 4);
+        QCOMPARE(fx.state.inventory[item::Net], 1);
+
+        // The last coins spent: everything but the OK button goes grey.
+        fx.state.inventory[item::Coin] = 1;
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("slow")), Qt::LeftButton);
+        QCOMPARE(fx.state.inventory[item::Slow], 1);
+        for (const char* name : {"gold", "dia", "ato", "ami", "com", "pw", "pw2", "slow"})
+            QVERIFY2(!window.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("Button1"))->isEnabled());
+    }
+
+    // "OK" and the caption's close button both hide the shop and bring the main window to the front.
+    void okAndTheCloseButtonHideItAlike_data()
+    {
+        QTest::addColumn<bool>("viaOk");
+        QTest::newRow("OK") << true;
+        QTest::newRow("close button") << false;
+    }
+
+    void okAndTheCloseButtonHideItAlike()
+    {
+        QFETCH(bool, viaOk);
+        test::GameFixture fx;
+        ShopWindow window(fx.game);
+        fx.state.inventory[item::Diamond] = 1;
+        fx.game.statusWindow.it7Click();
+        QVERIFY(window.isVisible());
+        if (viaOk)
+            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        else
+            window.close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(fx.window.broughtToFront, 1);
+        // Opened again, it refreshes again.
+        fx.state.inventory[item::Coin] = 1;
+        fx.game.statusWindow.it5Click();
+        QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("gold"))->isEnabled());
     }
 };
 

@@ -28,6 +28,45 @@ public:
     void bringToFront() override { ++broughtToFront; }
 };
 
+// The mouse cursor as a test moves it; every move the game makes is recorded.
+class FakeCursor final : public CursorPort {
+public:
+    Point at{600, 400};
+    std::vector<Point> moves;
+    Point position() const override { return at; }
+    void moveTo(Point p) override
+    {
+        at = p;
+        moves.push_back(p);
+    }
+};
+
+// The shop window: hidden until shown, and its show handler runs only when it was hidden.
+class FakeShopWindow final : public ShopPort {
+public:
+    explicit FakeShopWindow(Shop& shop) : shop_(shop) {}
+    bool visible = false;
+    int broughtToFront = 0;
+    void open() override
+    {
+        if (!visible) {
+            visible = true;
+            shop_.FormShow();
+        }
+        ++broughtToFront;
+    }
+    void hide()
+    {
+        if (visible) {
+            visible = false;
+            shop_.FormHide();
+        }
+    }
+
+private:
+    Shop& shop_;
+};
+
 // Records what start-up asked of the windows, in order.
 class RecordingStartupWindows final : public StartupWindows {
 public:
@@ -49,9 +88,18 @@ struct GameFixture {
     Game game{time.scheduler(), random, dialogs, status, pictures};
     GameState& state = game.state;
 
-    GameFixture() { game.ports.mainWindow = &window; }
+    FakeCursor cursor;
+    FakeShopWindow shopWindow{game.shop};
+
+    GameFixture() { attach(); }
     // The same game with other pictures, the real art for instance.
-    explicit GameFixture(Pictures art) : pictures(std::move(art)) { game.ports.mainWindow = &window; }
+    explicit GameFixture(Pictures art) : pictures(std::move(art)) { attach(); }
+    void attach()
+    {
+        game.ports.mainWindow = &window;
+        game.ports.cursor = &cursor;
+        game.ports.shop = &shopWindow;
+    }
     RecordingStartupWindows startupWindows;
 
     // Creation with a background of the window's size (or none), then start-up with this answer.

@@ -1,0 +1,53 @@
+// The cost of one logic tick, both halves, when nothing changes: it runs every millisecond.
+#include "fake_dialogs.h"
+#include "game.h"
+#include "scheduler.h"
+#include "startup.h"
+#include "test_pictures.h"
+
+#include <benchmark/benchmark.h>
+
+namespace crumblet {
+namespace {
+
+// A level in full flight with every bread out of reach; the mouth open, so that the catch test
+// looks at every bread as it does while the player eats.
+class QuietGame {
+public:
+    explicit QuietGame(int level, bool mouthOpen)
+    {
+        game.FormCreate([](const std::string&) { return PictureLoad{Surface(kClientWidth, kClientHeight), {}}; });
+        placeFirstFlight(game, level);
+        for (int i = 1; i <= level; ++i) {
+            const auto n = static_cast<std::size_t>(i);
+            game.state.breadX[n] = 20 + i % 500;
+            game.state.breadY[n] = 10 + i % 200;
+        }
+        game.state.inventory[1] = 3;
+        game.state.mouthOpen = mouthOpen ? 1 : 0;
+        game.Timer4Timer(); // the texts and pictures take their values once
+    }
+
+    SimulatedTime time;
+    LcgRandom random{[] { return 99u; }};
+    test::FakeDialogs dialogs;
+    StatusWindowState status;
+    Pictures pictures = test::makeTestPictures();
+    Game game{time.scheduler(), random, dialogs, status, pictures};
+};
+
+void BM_LogicTick(benchmark::State& st)
+{
+    QuietGame quiet(static_cast<int>(st.range(0)), st.range(1) != 0);
+    for (auto _ : st) {
+        quiet.game.Timer4Timer();
+        benchmark::ClobberMemory();
+    }
+    st.SetLabel(st.range(1) ? "mouth open" : "mouth shut");
+}
+BENCHMARK(BM_LogicTick)
+    ->ArgsProduct({{1, 2500, 9999}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace crumblet
