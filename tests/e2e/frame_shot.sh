@@ -23,9 +23,9 @@ in_session() {
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >app.log 2>&1 &
   app=$!
 
-  local prompt="" main=""
-  find_prompt() { prompt=$(timeout 5 xdotool search --onlyvisible --name '^開始レベル設定$' 2>/dev/null | head -1) && [[ -n $prompt ]]; }
-  wait_for 10 find_prompt || fail "no start-level prompt; log: $work/app.log"
+  local prompt main=""
+  wait_for 10 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
+  prompt=$found
   timeout 5 xdotool windowfocus --sync "$prompt"
   timeout 5 xdotool type --delay 50 "$level"
   timeout 5 xdotool key Return
@@ -72,7 +72,7 @@ fi
 (($# == 2)) || fail "usage: $0 <crumblet binary> <source dir>"
 bin=$(realpath "$1")
 src=$(realpath "$2")
-require_tools Xvfb xdpyinfo xdotool xwininfo import convert dbus-run-session dbus-send timeout
+require_tools Xvfb xdotool xwininfo import convert dbus-run-session dbus-send timeout
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"
 [[ -f $src/assets/bimg.bmp ]] || fail "no background picture $src/assets/bimg.bmp"
@@ -82,7 +82,7 @@ trap end_run EXIT
 cp "$src/assets/bimg.bmp" "$work/"
 mkdir -m 700 "$work/runtime"
 
-start_xvfb 70 79
+start_xvfb
 export XDG_RUNTIME_DIR=$work/runtime
 timeout --kill-after=5 50 dbus-run-session -- bash "$0" --in-session "$bin" "$src" "$work" 2>>"$work/session.log" ||
   fail "see the lines above; session log: $work/session.log"

@@ -1,10 +1,11 @@
 # Shared by the end-to-end scripts; sourced, never run.
 # A script sets $work to its work folder before start_xvfb, sets passed=1 at the end of a good run
-# and calls end_run on exit.
-# shellcheck shell=bash disable=SC2154
+# and calls end_run, or end_scenario_run, on exit.
+# shellcheck shell=bash disable=SC2154,SC2034
 
 read_screen=$(dirname "${BASH_SOURCE[0]}")/read_screen.py
 xvfb=""
+wm=""
 passed=0
 
 fail() {
@@ -30,24 +31,41 @@ require_tools() {
   done
 }
 
-# Starts Xvfb on the first free display from :$1 to :$2 and exports DISPLAY. These displays belong
-# to the calling test; another run may hold one of them.
+# Starts Xvfb on a display that it finds free itself, so runs side by side never race for one, and
+# exports DISPLAY; with a window manager that frames the windows and with key auto-repeat on, as
+# players have them.
 start_xvfb() {
-  local first=$1 last=$2 n
-  for ((n = first; n <= last; n++)); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    if wait_for 5 timeout 5 xdpyinfo -display ":$n" >/dev/null 2>&1 && kill -0 "$xvfb" 2>/dev/null; then
-      export DISPLAY=:$n
-      return 0
-    fi
-    stop_xvfb
-  done
-  fail "no free display among :$first to :$last"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  wait_for 10 display_ready || fail "Xvfb did not start; log: $work/xvfb.log"
+  DISPLAY=:$(<"$work/display")
+  export DISPLAY
+  start_window_manager
+  timeout 5 xset r on || fail "could not switch key auto-repeat on"
+}
+
+# Xvfb tells its display number once it accepts connections.
+display_ready() {
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended; log: $work/xvfb.log"
+  grep -qx '[0-9]\+' "$work/display"
+}
+
+# The window manager manages windows once it names its check window on the root.
+wm_running() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_window_manager() {
+  require_tools openbox xprop xset
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  wait_for 10 wm_running || fail "openbox did not start managing windows; log: $work/openbox.log"
 }
 
 stop_xvfb() {
+  if [[ -n $wm ]]; then
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
+    wm=""
+  fi
   [[ -n $xvfb ]] || return 0
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
@@ -58,6 +76,90 @@ stop_xvfb() {
 end_run() {
   stop_xvfb
   if ((passed)); then rm -rf "$work"; else echo "kept $work"; fi
+}
+
+# ---- For scripts that run the program in a scenario of their own, a child of the outer part ----
+
+# The outer part's arguments, <crumblet binary> <source dir> <scenario>, the scenario one of the
+# words in $1: sets bin, src and name. Run again as the scenario, it runs scenario() and exits.
+take_arguments() {
+  local known=$1
+  shift
+  if [[ ${1-} == --scenario ]]; then
+    shift
+    scenario "$@"
+    exit
+  fi
+  (($# == 3)) || fail "usage: $0 <crumblet binary> <source dir> <${known// /|}>"
+  bin=$(realpath "$1")
+  src=$(realpath "$2")
+  name=$3
+  [[ " $known " == *" $name "* ]] || fail "unknown scenario $name"
+}
+
+# Starts the program $1 in the scenario's work folder: its pid in $app, and in app.pid for the outer
+# part.
+start_program() {
+  cd "$work" || return
+  "$1" >app.log 2>&1 &
+  app=$!
+  echo "$app" >app.pid
+}
+
+# Ends the run, and first the program if a scenario left it running ($work/app.pid).
+end_scenario_run() {
+  if [[ -s $work/app.pid ]]; then
+    kill "$(cat "$work/app.pid")" 2>/dev/null || true
+  fi
+  end_run
+}
+
+# Runs this script again as the scenario, with these arguments, for at most $1 s; a screenshot and
+# a FAIL line when it fails. The scenario's name is the last argument.
+run_scenario() {
+  local seconds=$1
+  shift
+  if ! timeout --kill-after=3 "$seconds" bash "$0" --scenario "$@"; then
+    timeout 10 import -window root "$work/failure.png" 2>/dev/null &&
+      echo "screenshot: $work/failure.png"
+    fail "scenario ${!#}; program log: $work/app.log"
+  fi
+}
+
+# The end of a scenario: closes the main window $1 of the program $2 and expects it to end cleanly
+# within $3 s.
+close_and_end() {
+  local closed=1
+  close_and_expect_exit_0 "$1" "$2" "$3" || closed=0
+  rm -f app.pid
+  ((closed)) || fail "log: $work/app.log"
+  echo "closed, exit code 0"
+}
+
+# The visible windows, one "id WIDTHxHEIGHT title" line each.
+visible_windows() {
+  local id info
+  for id in $(timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    info=$(timeout 5 xwininfo -id "$id" 2>/dev/null) || continue
+    grep -q 'Map State: IsViewable' <<<"$info" || continue
+    echo "$id $(sed -n 's/^ *Width: *//p' <<<"$info")x$(sed -n 's/^ *Height: *//p' <<<"$info") $(timeout 5 xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+
+# Sets $found to a visible window whose title matches the pattern. xdotool gives up when a window
+# vanishes while it looks, as windows and their frames come and go, so a caller asks again.
+find_titled() {
+  found=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [[ -n $found ]]
+}
+
+# Sets $found to the id of the visible window with this exact title and client size.
+find_window() {
+  local title=$1 size=$2 id rest
+  found=""
+  while read -r id rest; do
+    [[ $rest == "$size $title" ]] && found=$id && return 0
+  done < <(visible_windows)
+  return 1
 }
 
 has_ended() { ! kill -0 "$1" 2>/dev/null; }

@@ -11,26 +11,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 level=7
 
-# The visible windows, one "id WIDTHxHEIGHT title" line each.
-visible_windows() {
-  local id info
-  for id in $(timeout 5 xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    info=$(timeout 5 xwininfo -id "$id" 2>/dev/null) || continue
-    grep -q 'Map State: IsViewable' <<<"$info" || continue
-    echo "$id $(sed -n 's/^ *Width: *//p' <<<"$info")x$(sed -n 's/^ *Height: *//p' <<<"$info") $(timeout 5 xdotool getwindowname "$id" 2>/dev/null)"
-  done
-}
-
-# Sets $found to the id of the visible window with this exact title and client size.
-find_window() {
-  local title=$1 size=$2 id rest
-  found=""
-  while read -r id rest; do
-    [[ $rest == "$size $title" ]] && found=$id && return 0
-  done < <(visible_windows)
-  return 1
-}
-
 # Succeeds when exactly the windows with these titles are on the screen, in any order.
 only_shown() {
   [[ $(visible_windows | cut -d' ' -f3- | sort) == "$(printf '%s\n' "$@" | sort)" ]]
@@ -44,16 +24,13 @@ $(visible_windows)"
 
 # ---- One scenario, on the display that the outer part set up. ----
 scenario() {
-  local bin=$1 work=$2 name=$3
-  cd "$work"
-  "$bin" >app.log 2>&1 &
-  local app=$!
-  echo "$app" >app.pid
+  local bin=$1 work=$2 name=$3 app
+  start_program "$bin"
 
   if [[ $name == no-background ]]; then
-    local box=""
-    box=$(timeout 8 xdotool search --sync --onlyvisible --name '^Crumblet$' | head -1) ||
+    wait_for 8 find_titled '^Crumblet$' ||
       fail "no error box \"Crumblet\" for the missing background; log: $work/app.log"
+    local box=$found
     expect_only Crumblet
     if find_window Crumblet 632x453; then fail "the main window came before the start-level prompt"; fi
     timeout 5 xdotool windowfocus --sync "$box"
@@ -61,9 +38,8 @@ scenario() {
     echo "error box closed with Return"
   fi
 
-  local prompt=""
-  prompt=$(timeout 8 xdotool search --sync --onlyvisible --name '^開始レベル設定$' | head -1) ||
-    fail "no start-level prompt; log: $work/app.log"
+  wait_for 8 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
+  local prompt=$found
   # Only the splash, which bears the program's name, stands beside the prompt.
   expect_only Crumblet 開始レベル設定
   find_window Crumblet 468x119 || fail "the splash is not the 468x119 window beside the prompt"
@@ -79,49 +55,25 @@ $(visible_windows)"
   expect_only Crumblet ステータス
   echo "main window $main and status window shown at their sizes"
 
-  local closed=1
-  close_and_expect_exit_0 "$main" "$app" 5 || closed=0
-  rm -f app.pid
-  ((closed)) || fail "log: $work/app.log"
-  echo "closed, exit code 0"
+  close_and_end "$main" "$app" 5
 }
 
-if [[ ${1-} == --scenario ]]; then
-  shift
-  scenario "$@"
-  exit
-fi
-
 # ---- Outside: a private X server for one run, a screenshot when the scenario fails. ----
-(($# == 3)) || fail "usage: $0 <crumblet binary> <source dir> <start|no-background>"
-bin=$(realpath "$1")
-src=$(realpath "$2")
-name=$3
-[[ $name == start || $name == no-background ]] || fail "unknown scenario $name"
-require_tools Xvfb xdpyinfo xdotool xwininfo import timeout /usr/bin/python3
+take_arguments "start no-background" "$@"
+require_tools Xvfb xdotool xwininfo import timeout /usr/bin/python3
 [[ -x $bin ]] || fail "no program at $bin"
 [[ -f $here/read_screen.py ]] || fail "no $here/read_screen.py to close the window with"
 
 work=$(mktemp -d "/tmp/crumblet-smoke-$name.XXXXXX")
-cleanup() {
-  if [[ -s $work/app.pid ]]; then
-    kill "$(cat "$work/app.pid")" 2>/dev/null || true
-  fi
-  end_run
-}
-trap cleanup EXIT
+trap end_scenario_run EXIT
 if [[ $name == start ]]; then
   [[ -f $src/assets/bimg.bmp ]] || fail "no background picture $src/assets/bimg.bmp"
   cp "$src/assets/bimg.bmp" "$work/"
 fi
 
-start_xvfb 90 99
+start_xvfb
 export QT_QPA_PLATFORM=xcb
 
-if ! timeout --kill-after=3 30 bash "$0" --scenario "$bin" "$work" "$name"; then
-  timeout 10 import -window root "$work/failure.png" 2>/dev/null &&
-    echo "screenshot: $work/failure.png"
-  fail "scenario $name; program log: $work/app.log"
-fi
+run_scenario 30 "$bin" "$work" "$name"
 passed=1
 echo "PASS $name"
