@@ -10,11 +10,9 @@
 #include "splash_window.h"
 #include "startup.h"
 #include "status_window.h"
-#include "window_placement.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QScreen>
 
 #include <filesystem>
 
@@ -25,30 +23,14 @@ namespace {
 // The toolkit's part of start-up.
 class QtStartupWindows final : public StartupWindows {
 public:
-    QtStartupWindows(MainWindow& main, StatusWindow& status, SplashWindow& splash)
-        : main_(main), status_(status), splash_(splash)
-    {
-    }
+    QtStartupWindows(StatusWindow& status, SplashWindow& splash) : status_(status), splash_(splash) {}
 
-    void showSplash() override
-    {
-        splash_.show();
-        splash_.activateWindow();
-        const QSize screen = splash_.screen()->size();
-        const WindowPlacement p = placeWindows({screen.width(), screen.height()}, outerSize(splash_),
-                                               outerSize(main_), status_.frameGeometry().width());
-        splash_.move(p.splash.x, p.splash.y);
-        main_.move(p.main.x, p.main.y);
-        status_.move(p.statusLeft, status_.y());
-    }
+    void showSplash() override { splash_.show(); } // which places the windows
     void showDemonstrationLine() override { splash_.showDemonstrationLine(); }
     void hideSplash() override { splash_.hide(); }
     void showStatus() override { status_.show(); }
 
 private:
-    static Size outerSize(const QWidget& w) { return {w.frameGeometry().width(), w.frameGeometry().height()}; }
-
-    MainWindow& main_;
     StatusWindow& status_;
     SplashWindow& splash_;
 };
@@ -87,9 +69,9 @@ int main(int argc, char** argv)
     game.FormCreate(readBitmapFile);
     ShopWindow form2(game);
     StatusWindow form3(statusState, &game);
-    SplashWindow form4;
+    SplashWindow form4(form1, form3);
 
-    QtStartupWindows windows(form1, form3, form4);
+    QtStartupWindows windows(form3, form4);
     startGame(game, windows, std::filesystem::current_path());
     form1.show();
     return QApplication::exec();

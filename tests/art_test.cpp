@@ -61,7 +61,7 @@ TEST(ArtTest, EveryPictureHasItsBitmapSize)
         {"p2r", 32, 32},  {"p3r", 32, 32},   {"bread", 28, 20}, {"pan2", 28, 20}, {"it1", 20, 20},
         {"it2", 20, 20},  {"it3", 20, 20},   {"it4", 20, 20},   {"it5", 20, 20},  {"it6", 20, 20},
         {"it7", 20, 20},  {"it8", 20, 20},   {"status_it6", 20, 20}, {"nili", 58, 50},
-        {"bigami", 79, 48}, {"saku", 640, 99},
+        {"bigami", 79, 48}, {"saku", 640, 99}, {"logo", 247, 66},
     };
     for (const SizeCase& c : cases) {
         const QImage image = resourceImage(QString::fromLatin1(c.name));

@@ -51,6 +51,7 @@ struct NamedPicture {
 std::vector<NamedPicture> facePictures();
 std::vector<NamedPicture> itemPictures();
 std::vector<NamedPicture> sceneryPictures();
+std::vector<NamedPicture> logoPictures();
 
 QImage backgroundImage();
 // Windows bitmap, 24 bits per pixel, uncompressed, bottom-up.

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         return 1;
     }
     bool ok = true;
-    for (const auto& group : {facePictures(), itemPictures(), sceneryPictures()}) {
+    for (const auto& group : {facePictures(), itemPictures(), sceneryPictures(), logoPictures()}) {
         for (const auto& picture : group) {
             const QString path = assets.filePath(QStringLiteral("pictures/%1.png").arg(picture.name));
             if (!picture.image.save(path, "PNG")) {
