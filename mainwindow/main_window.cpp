@@ -12,7 +12,13 @@
 
 namespace crumblet {
 
-MainWindow::MainWindow(Game& game) : game_(game), ui_(std::make_unique<Ui::Form1>())
+MainWindow::MainWindow(Game& game)
+    : game_(game), ui_(std::make_unique<Ui::Form1>()), keys_([this](int key, bool down) {
+          if (down)
+              game_.handle([this, key] { game_.player.FormKeyDown(key); });
+          else
+              game_.handle([this, key] { game_.player.FormKeyUp(key); });
+      }, keyIsDownOnKeyboard)
 {
     ui_->setupUi(this);
     move(209, 144); // until start-up places it beside the others
@@ -97,24 +103,22 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    // A held key repeats as press-release pairs flagged as auto-repeat: the presses are the
-    // repeated key-downs, the releases are dropped (keyReleaseEvent).
     const int key = virtualKeyOf(*event);
     if (key == 0) {
         QWidget::keyPressEvent(event);
         return;
     }
-    game_.handle([this, key] { game_.player.FormKeyDown(key); });
+    keys_.press(key, event->timestamp(), event->nativeScanCode());
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     const int key = virtualKeyOf(*event);
-    if (key == 0 || event->isAutoRepeat()) {
+    if (key == 0) {
         QWidget::keyReleaseEvent(event);
         return;
     }
-    game_.handle([this, key] { game_.player.FormKeyUp(key); });
+    keys_.release(key, event->timestamp(), event->isAutoRepeat());
 }
 
 void MainWindow::wheelEvent(QWheelEvent* event)

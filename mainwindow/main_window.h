@@ -41,6 +41,7 @@ private:
     std::vector<Watch> watches_;
     std::unique_ptr<PadInput> pad_;
     WheelNotches wheel_;
+    KeypadKeys keys_;
 };
 
 } // namespace crumblet

@@ -4,7 +4,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QGuiApplication>
 #include <QToolButton>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 #include <utility>
 
@@ -30,6 +35,80 @@ int WheelNotches::add(int angleDelta)
     const int notches = pending_ / 120;
     pending_ -= notches * 120;
     return notches;
+}
+
+KeypadKeys::KeypadKeys(Deliver deliver, IsDown isDown) : deliver_(std::move(deliver)), isDown_(std::move(isDown))
+{
+    wait_.setSingleShot(true);
+    wait_.setInterval(kPairWaitMs);
+    QObject::connect(&wait_, &QTimer::timeout, [this] { flush(); });
+    check_.setInterval(kHeldCheckMs);
+    QObject::connect(&check_, &QTimer::timeout, [this] { checkHeld(); });
+}
+
+void KeypadKeys::press(int virtualKey, quint64 timestamp, quint32 scanCode)
+{
+    if (pendingKey_ == virtualKey && pendingTime_ == timestamp) {
+        pendingKey_ = 0; // the release was the first half of a repeat
+        wait_.stop();
+    } else {
+        flush();
+    }
+    held_[virtualKey] = scanCode;
+    if (!check_.isActive())
+        check_.start();
+    deliver_(virtualKey, true);
+}
+
+void KeypadKeys::release(int virtualKey, quint64 timestamp, bool flaggedAsRepeat)
+{
+    // A key that is not held was released already (its release recovered from the keyboard).
+    if (flaggedAsRepeat || held_.count(virtualKey) == 0)
+        return;
+    flush();
+    pendingKey_ = virtualKey;
+    pendingTime_ = timestamp;
+    wait_.start();
+}
+
+void KeypadKeys::flush()
+{
+    wait_.stop();
+    if (pendingKey_ != 0)
+        up(std::exchange(pendingKey_, 0));
+}
+
+void KeypadKeys::up(int virtualKey)
+{
+    held_.erase(virtualKey);
+    if (held_.empty())
+        check_.stop();
+    deliver_(virtualKey, false);
+}
+
+void KeypadKeys::checkHeld()
+{
+    for (auto it = held_.begin(); it != held_.end();) {
+        const int key = it->first;
+        const bool down = isDown_(it->second);
+        ++it;
+        if (!down && key != pendingKey_)
+            up(key);
+    }
+}
+
+bool keyIsDownOnKeyboard(quint32 scanCode)
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || scanCode == 0 || scanCode > 255)
+        return true;
+    xcb_connection_t* connection = x11->connection();
+    xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+    if (!reply)
+        return true;
+    const bool down = (reply->keys[scanCode / 8] >> (scanCode % 8)) & 1;
+    std::free(reply);
+    return down;
 }
 
 PadInput::PadInput(Game& game, std::array<QToolButton*, 5> buttons) : game_(game), buttons_(buttons)

@@ -3,8 +3,11 @@
 #include "game.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <array>
+#include <functional>
+#include <map>
 
 class QKeyEvent;
 class QToolButton;
@@ -24,6 +27,41 @@ public:
 private:
     int pending_ = 0;
 };
+
+// The keypad keys as the game wants them: a held key is one key-down, repeated, and one key-up.
+// On X11 a held key repeats as release-press pairs that carry one timestamp; Qt flags only some of
+// them as auto-repeat, and when the real release falls in the same millisecond as a repeat, Qt
+// loses it. So a release waits a moment: a press of the same key with the same timestamp makes it a
+// repeat (dropped; the press is a repeated key-down), otherwise it is delivered. And while a key is
+// held, the keyboard is asked now and then whether it still is: a lost release is delivered then.
+class KeypadKeys final {
+public:
+    using Deliver = std::function<void(int virtualKey, bool down)>;
+    // Whether the key with this native scan code is down on the keyboard now.
+    using IsDown = std::function<bool(quint32 scanCode)>;
+    KeypadKeys(Deliver deliver, IsDown isDown);
+
+    void press(int virtualKey, quint64 timestamp, quint32 scanCode);
+    void release(int virtualKey, quint64 timestamp, bool flaggedAsRepeat);
+    static constexpr int kPairWaitMs = 30;
+    static constexpr int kHeldCheckMs = 150;
+
+private:
+    void flush();
+    void up(int virtualKey);
+    void checkHeld();
+
+    Deliver deliver_;
+    IsDown isDown_;
+    int pendingKey_ = 0;
+    quint64 pendingTime_ = 0;
+    QTimer wait_;
+    std::map<int, quint32> held_; // virtual key -> scan code
+    QTimer check_;
+};
+
+// Whether a key is down on the X11 keyboard now; true where that cannot be asked.
+bool keyIsDownOnKeyboard(quint32 scanCode);
 
 // The pad's press and release, tracked by the pad itself rather than by the buttons: any mouse
 // button presses a pad button, no new press is taken while the pad is disabled, and the release of

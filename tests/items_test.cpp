@@ -54,9 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+class StaminaRefusal : public ItemsTest, public ::testing::WithParamInterface<StaminaItem> {};
+
 // At full stamina the item is refused in a box, and spent all the same once the box is closed;
 // meanwhile the game runs on.
-TEST_P(StaminaItems, AtFullStaminaTheRefusalBoxComesAndTheItemIsSpentAfterIt)
+TEST_P(StaminaRefusal, AtFullStaminaTheBoxComesAndTheItemIsSpentAfterIt)
 {
     const StaminaItem& i = GetParam();
     count(i.code) = 1;
@@ -84,6 +86,11 @@ TEST_P(StaminaItems, AtFullStaminaTheRefusalBoxComesAndTheItemIsSpentAfterIt)
                                                                    : status.it6;
     EXPECT_FALSE(picture.enabled.get());
 }
+
+INSTANTIATE_TEST_SUITE_P(Items, StaminaRefusal,
+                         ::testing::Values(StaminaItem{"communicator", &StatusRules::it3Click, item::Communicator, 50, 50},
+                                           StaminaItem{"power-up", &StatusRules::it4Click, item::PowerUp, 50, 50},
+                                           StaminaItem{"power-up II", &StatusRules::it6Click, item::PowerUp2, 50, 50}));
 
 TEST_F(ItemsTest, TheRivalDrainsOnWhileTheRefusalBoxIsOpen)
 {

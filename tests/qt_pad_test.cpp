@@ -1,6 +1,7 @@
 // The main window's input: the pad with any mouse button, the keypad with auto-repeat, the wheel.
 #include "game_fixture.h"
 #include "main_window.h"
+#include "player_input.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,25 +18,40 @@ QToolButton* pad(QWidget& window, const char* name)
     return window.findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
-void sendKey(QWidget& window, QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat = false)
+quint64 serverTime = 1000; // the X server's time of the key events, in ms
+
+void sendKey(QWidget& window, QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat = false,
+             quint64 timestamp = ++serverTime)
 {
     QKeyEvent event(type, qtKey, modifiers, QString(), autoRepeat);
+    event.setTimestamp(timestamp);
     QApplication::sendEvent(&window, &event);
 }
 
-void keypad(QWidget& window, QEvent::Type type, int qtKey, bool autoRepeat = false)
+void keypad(QWidget& window, QEvent::Type type, int qtKey, bool autoRepeat = false, quint64 timestamp = ++serverTime)
 {
-    sendKey(window, type, qtKey, Qt::KeypadModifier, autoRepeat);
+    sendKey(window, type, qtKey, Qt::KeypadModifier, autoRepeat, timestamp);
 }
 
-// A held key on X11: the first press, then press-release pairs flagged as auto-repeat.
+// A held key on X11: the first press, then release-press pairs that share a timestamp, of which Qt
+// flags only some as auto-repeat.
 void holdKeypad(QWidget& window, int qtKey, int repeats)
 {
     keypad(window, QEvent::KeyPress, qtKey);
     for (int r = 0; r < repeats; ++r) {
-        keypad(window, QEvent::KeyRelease, qtKey, true);
-        keypad(window, QEvent::KeyPress, qtKey, true);
+        serverTime += 40;
+        const bool flagged = r % 3 == 1;
+        keypad(window, QEvent::KeyRelease, qtKey, flagged, serverTime);
+        keypad(window, QEvent::KeyPress, qtKey, flagged, serverTime);
     }
+}
+
+// A real release reaches the game once the moment for a repeat's press has passed.
+void releaseKeypad(QWidget& window, int qtKey)
+{
+    serverTime += 300;
+    keypad(window, QEvent::KeyRelease, qtKey, false, serverTime);
+    QTest::qWait(KeypadKeys::kPairWaitMs + 20);
 }
 
 void wheel(QWidget& window, int delta)
@@ -139,17 +155,19 @@ private slots:
         Timers& timers = p.fx.game.timers;
 
         holdKeypad(p.window, Qt::Key_4, 5);
+        QTest::qWait(KeypadKeys::kPairWaitMs + 20);
         QVERIFY2(timers.lrctl.enabled(), "an auto-repeat release stopped the walk");
         QCOMPARE(s.walkStep, -10);
-        keypad(p.window, QEvent::KeyRelease, Qt::Key_4);
+        releaseKeypad(p.window, Qt::Key_4);
         QVERIFY(!timers.lrctl.enabled());
 
         // Keypad 8 held: it charges, and only the real release jumps.
         s.jumpCharge = 26;
         holdKeypad(p.window, Qt::Key_8, 5);
+        QTest::qWait(KeypadKeys::kPairWaitMs + 20);
         QCOMPARE(s.c.top, 324);
         QCOMPARE(s.jumpSpeed, -1);
-        keypad(p.window, QEvent::KeyRelease, Qt::Key_8);
+        releaseKeypad(p.window, Qt::Key_8);
         QCOMPARE(s.jumpSpeed, 56);
 
         // Keypad 2 acts on its press and its real release, not on the repeats' releases.
@@ -157,15 +175,52 @@ private slots:
         keypad(p.window, QEvent::KeyPress, Qt::Key_2);
         QCOMPARE(s.jumpSpeed, 0);
         s.jumpSpeed = 30;
-        keypad(p.window, QEvent::KeyRelease, Qt::Key_2, true);
-        QCOMPARE(s.jumpSpeed, 30);
-        keypad(p.window, QEvent::KeyRelease, Qt::Key_2);
+        serverTime += 40;
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_2, false, serverTime);
+        keypad(p.window, QEvent::KeyPress, Qt::Key_2, false, serverTime);
+        QCOMPARE(s.jumpSpeed, 0); // the repeat's press acts as a key-down
+        s.jumpSpeed = 30;
+        QTest::qWait(KeypadKeys::kPairWaitMs + 20);
+        QCOMPARE(s.jumpSpeed, 30); // its release did not
+        releaseKeypad(p.window, Qt::Key_2);
         QCOMPARE(s.jumpSpeed, 0);
 
         holdKeypad(p.window, Qt::Key_5, 3);
         QCOMPARE(s.mouthOpen, 1);
-        keypad(p.window, QEvent::KeyRelease, Qt::Key_5);
+        releaseKeypad(p.window, Qt::Key_5);
         QCOMPARE(s.mouthOpen, 0);
+
+        // Keys held together: the release of one comes before the next key's press.
+        keypad(p.window, QEvent::KeyPress, Qt::Key_6);
+        keypad(p.window, QEvent::KeyPress, Qt::Key_5);
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_6);
+        keypad(p.window, QEvent::KeyPress, Qt::Key_4);
+        QVERIFY(timers.lrctl.enabled()); // 6 released, then 4 pressed: walking left
+        QCOMPARE(s.walkStep, -10);
+        QCOMPARE(s.mouthOpen, 1);
+    }
+
+    // A release that never arrives (X11 can lose it when it falls in the same millisecond as a
+    // repeat): once the keyboard says the key is up, the key-up is delivered all the same, once.
+    void aLostReleaseIsRecoveredFromTheKeyboard()
+    {
+        std::vector<std::pair<int, bool>> delivered;
+        bool down = true;
+        KeypadKeys keys([&](int key, bool isDown) { delivered.emplace_back(key, isDown); },
+                        [&](quint32 scanCode) { return scanCode != 85 || down; });
+        keys.press(102, 500, 85);
+        keys.release(102, 540, false);
+        keys.press(102, 540, 85); // a repeat
+        QTest::qWait(KeypadKeys::kHeldCheckMs + 50);
+        QCOMPARE(delivered.size(), std::size_t{2}); // still held: two key-downs, no key-up
+        down = false; // let go, and the release lost
+        QTRY_COMPARE_WITH_TIMEOUT(delivered.size(), std::size_t{3}, 1000);
+        QCOMPARE(delivered.back(), std::make_pair(102, false));
+        QTest::qWait(KeypadKeys::kHeldCheckMs * 2);
+        QCOMPARE(delivered.size(), std::size_t{3});
+        keys.release(102, 900, false); // should the release come after all, nothing more happens
+        QTest::qWait(KeypadKeys::kPairWaitMs + 20);
+        QCOMPARE(delivered.size(), std::size_t{3});
     }
 
     void otherKeysDoNothing()

@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# End-to-end play: the real program under Xvfb with a window manager and key auto-repeat on, driven
+# only through its windows as a player would (the keypad with NumLock on, clicks, the mouse), and
+# read back from screenshots and through AT-SPI.
+#   walk     keypad 6 held walks right, keypad 4 held walks left facing left
+#   jump     keypad 8 held for 2 s at full stamina: the stamina text goes from 100 to 92, once
+#   clear    start level 1 in demonstration mode: the net held in the bread's path eats it, the
+#            level-clear box comes with its caption and text, Return closes it, and the status
+#            window shows level 2 and 0 of 2 eaten
+#   refusal  demonstration mode: the communicator at full stamina is refused in a box, and spent
+#   shop     demonstration mode: the coin picture opens the shop paying with a coin; a net bought
+#   rival    start level 30: the stamina falls when the rival passes the standing player, and a
+#            jump in progress stops the drain
+# Usage: play.sh <crumblet binary> <source dir> <scenario>
+set -euo pipefail
+
+py=/usr/bin/python3 # Debian's: it has the AT-SPI bindings
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+screen_py=$here/game_screen.py
+
+# Places in the status window's client area: the labels' corners and the pictures' middles.
+LEVEL=8,245 EATEN=124,182 STAMINA=124,216 COINS=30,36 COMMUNICATORS=30,114 NETS=30,134
+IT5=(16 42) IT3=(16 121) IT1=(16 141)
+
+status_texts() { timeout 30 "$py" "$screen_py" texts --pid "$app" --window ステータス "$@"; }
+status_text() { timeout 30 "$py" "$screen_py" text --pid "$app" --window ステータス --at "$1"; }
+
+# Sets ox, oy to the client origin of window $1 on the screen.
+client_origin() {
+  local info
+  info=$(timeout 5 xwininfo -id "$1")
+  ox=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  oy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+}
+
+click_at() { timeout 5 xdotool mousemove --sync "$1" "$2" click 1; }
+click_status() { click_at $((sx + $1)) $((sy + $2)); }
+
+shot() { timeout 10 import -window root "$work/shot.png"; }
+
+# The player's left edge and picture, "146 p1", from a screenshot.
+player() {
+  shot
+  timeout 20 "$py" "$screen_py" player --shot "$work/shot.png" --origin "$mx,$my" --pictures "$src/assets/pictures"
+}
+
+# ---- The scenarios, with the game started and its windows found ----
+
+# The box just found ($found), captioned $1, must say $2; Return closes it.
+answer_box() {
+  local box=$found text
+  text=$(timeout 20 "$py" "$screen_py" box --pid "$app" --caption "$1") || fail "cannot read the box: $text"
+  [[ $text == "$2" ]] || fail "the box $1 says [$text]"
+  echo "box $1: [$text]"
+  timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$box"
+  timeout 5 xdotool key Return
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Fails unless the player went from $1 to $2 by one 10 px step per 100 ms held ($3 ms), give or take
+# the moments that the keys took to arrive.
+expect_walk() {
+  local from=$1 to=$2 held=$3 dir=$4 steps
+  steps=$(((to - from) * dir / 10))
+  ((steps >= held / 100 - 3 && steps <= held / 100 + 2)) ||
+    fail "$held ms on the key moved the player $steps steps, from $from to $to"
+}
+
+walk() {
+  local start left picture t0 held
+  read -r start picture < <(player) || fail "no player on the fence"
+  [[ $start == 146 && $picture == p1 ]] || fail "the player stands at $start as $picture, not at 146 as p1"
+  t0=$(now_ms)
+  timeout 5 xdotool keydown KP_6
+  sleep 1
+  timeout 5 xdotool keyup KP_6
+  held=$(($(now_ms) - t0))
+  sleep 0.3
+  read -r left picture < <(player) || fail "no player after walking right"
+  expect_walk "$start" "$left" "$held" 1
+  echo "keypad 6 held $held ms: from $start to $left"
+  start=$left
+  t0=$(now_ms)
+  timeout 5 xdotool keydown KP_4
+  sleep 0.5
+  read -r left picture < <(player) || fail "no player while walking left"
+  [[ $picture == p3 ]] || fail "walking left the player shows $picture, not p3"
+  timeout 5 xdotool keyup KP_4
+  held=$(($(now_ms) - t0))
+  sleep 0.3
+  read -r left picture < <(player) || fail "no player after walking left"
+  expect_walk "$start" "$left" "$held" -1
+  [[ $picture == p1 ]] || fail "after walking left the player shows $picture, not p1"
+  echo "keypad 4 held $held ms: from $start to $left, facing left while walking"
+}
+
+jump() {
+  status_texts "$STAMINA=100" >/dev/null || fail "the stamina does not read 100 at the start"
+  timeout 5 xdotool keydown KP_8
+  sleep 2
+  timeout 5 xdotool keyup KP_8
+  status_texts --wait 3 "$STAMINA=92" || fail "a full jump at full stamina did not cost 8 %"
+  sleep 1.5
+  status_texts --wait 1 "$STAMINA=92" || fail "the stamina changed again after the jump"
+}
+
+clear_level() {
+  local frame left top net_at=0 deadline=$((SECONDS + 60)) bx by
+  frame=$(timeout 5 xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
+  IFS=', ' read -r left _ top _ <<<"$frame"
+  [[ -n $top ]] || fail "no frame extents on the main window"
+  until find_titled '^レベル1クリア!!$'; do
+    ((SECONDS < deadline)) || fail "no level-clear box within 60 s"
+    if ((SECONDS >= net_at)); then # a net lasts 5 s
+      click_status "${IT1[@]}"
+      net_at=$((SECONDS + 5))
+    fi
+    shot
+    if read -r bx by < <(timeout 20 "$py" "$screen_py" bread --shot "$work/shot.png" --origin "$mx,$my" \
+      --pictures "$src/assets/pictures"); then
+      # The net's catching strip, its right 11 columns, well ahead of the bread and at its height:
+      # the net follows the cursor only every 300 ms.
+      local net_left=$((bx - 80 - 74)) net_top=$((by - 24))
+      timeout 5 xdotool mousemove --sync $((mx - left + net_left + 81)) $((my - top + net_top + 25))
+      sleep 0.8
+    else
+      sleep 0.2
+    fi
+  done
+  answer_box 'レベル1クリア!!' 'レベル1クリア!!  '
+  status_texts "$LEVEL=レベル：2" "$EATEN=0/2" || fail "the status window did not move on to level 2"
+}
+
+refusal() {
+  click_status "${IT3[@]}"
+  wait_for 10 find_titled '^ERROR$' || fail "no refusal box"
+  answer_box ERROR '体力が100なので実行できません。'
+  status_texts "$COMMUNICATORS=コミュニケーター×4" "$STAMINA=100" || fail "the refused communicator was not spent"
+}
+
+shop() {
+  click_status "${IT5[@]}"
+  wait_for 10 find_titled '^スーパー$' || fail "the coin picture did not open the shop"
+  local shop=$found
+  timeout 10 "$py" "$screen_py" checked --pid "$app" --caption 所持金1コイン || fail "the shop does not pay with a coin"
+  client_origin "$shop"
+  click_at $((ox + 250 + 12 + 50)) $((oy + 4 + 16 + 10)) # the goods button 網
+  status_texts "$COINS=コイン×4" "$NETS=網×6" || fail "buying a net with a coin did not show"
+}
+
+rival() {
+  local before after
+  wait_for 20 eval '! status_texts --wait 0.1 "$STAMINA=100" >/dev/null' ||
+    fail "the stamina did not fall while the rival passed the standing player"
+  echo "the rival drained the standing player"
+  timeout 5 xdotool keydown KP_8
+  sleep 1.5
+  timeout 5 xdotool keyup KP_8
+  sleep 0.5 # the jump's cost is written
+  before=$(status_text "$STAMINA") || fail "cannot read the stamina: $before"
+  sleep 6 # the rival comes round more than once meanwhile
+  after=$(status_text "$STAMINA") || fail "cannot read the stamina: $after"
+  [[ $before == "$after" ]] || fail "the stamina went from $before to $after during the jump"
+  echo "no drain in the air: $before"
+}
+
+# ---- Inside the D-Bus session: run the game, find its windows, play the scenario ----
+in_session() {
+  local bin=$1 work=$3 name=$4 level=1
+  src=$2
+  app=""
+  trap 'if [[ -n $app ]]; then kill "$app" 2>/dev/null || true; fi' EXIT
+  cd "$work"
+  timeout 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+    fail "the AT-SPI bus did not start"
+  timeout 5 numlockx on || fail "could not switch NumLock on"
+  case $name in
+    clear | refusal | shop) : >admin.key ;;
+    rival) level=30 ;;
+  esac
+
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >app.log 2>&1 &
+  app=$!
+  wait_for 10 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
+  timeout 5 xdotool windowfocus --sync "$found"
+  timeout 5 xdotool type --delay 50 "$level"
+  timeout 5 xdotool key Return
+  wait_for 10 find_window Crumblet 632x453 || fail "no main window; log: $work/app.log"
+  main=$found
+  wait_for 10 find_window ステータス 170x261 || fail "no status window; log: $work/app.log"
+  client_origin "$found"
+  sx=$ox sy=$oy
+  client_origin "$main"
+  mx=$ox my=$oy
+  timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$main"
+  status_texts "$LEVEL=レベル：$level" >/dev/null || fail "the status window does not show level $level"
+
+  case $name in
+    walk) walk ;;
+    jump) jump ;;
+    clear) clear_level ;;
+    refusal) refusal ;;
+    shop) shop ;;
+    rival) rival ;;
+  esac
+  close_and_expect_exit_0 "$main" "$app" 10 || fail "log: $work/app.log"
+  app=""
+  echo "closed, exit code 0"
+}
+
+if [[ ${1-} == --in-session ]]; then
+  shift
+  in_session "$@"
+  exit
+fi
+
+# ---- Outside: a private X server and D-Bus session for one run ----
+(($# == 3)) || fail "usage: $0 <crumblet binary> <source dir> <walk|jump|clear|refusal|shop|rival>"
+bin=$(realpath "$1")
+src=$(realpath "$2")
+name=$3
+[[ " walk jump clear refusal shop rival " == *" $name "* ]] || fail "unknown scenario $name"
+require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout
+"$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
+[[ -x $bin ]] || fail "no program at $bin"
+
+work=$(mktemp -d "/tmp/crumblet-play-$name.XXXXXX")
+trap end_run EXIT
+cp "$src/assets/bimg.bmp" "$work/"
+mkdir -m 700 "$work/runtime"
+start_xvfb
+export XDG_RUNTIME_DIR=$work/runtime
+if ! timeout --kill-after=5 110 dbus-run-session -- bash "$0" --in-session "$bin" "$src" "$work" "$name" 2>>"$work/session.log"; then
+  timeout 10 import -window root "$work/failure.png" 2>/dev/null && echo "screenshot: $work/failure.png"
+  fail "scenario $name; session log: $work/session.log, program log: $work/app.log"
+fi
+passed=1
+echo "PASS $name"
