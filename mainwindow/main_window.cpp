@@ -86,6 +86,8 @@ void MainWindow::present(const Surface&)
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // On a high-density screen the frame is scaled pixel for pixel: the art stays sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, asImage(game_.frame.backBuffer()));
 }
 

@@ -130,13 +130,18 @@ def option_checked(args):
     return ok
 
 
-def matches(shot, ox, oy, picture, left, top):
-    """Whether every opaque pixel of the picture shows at (left, top) of the client area."""
+def matches(shot, ox, oy, picture, left, top, scale=1):
+    """Whether every opaque pixel of the picture shows at (left, top) of the client area, as a
+    scale x scale block of its own colour on a screen of that pixel ratio."""
     for y in range(picture.height):
         for x in range(picture.width):
             p = picture.at(x, y)
-            if p != BLACK and shot.at(ox + left + x, oy + top + y) != p:
-                return False
+            if p == BLACK:
+                continue
+            for dy in range(scale):
+                for dx in range(scale):
+                    if shot.at(ox + (left + x) * scale + dx, oy + (top + y) * scale + dy) != p:
+                        return False
     return True
 
 
@@ -146,7 +151,7 @@ def find_player(args):
     for name in ("p1", "p2", "p3"):
         picture = Image(f"{args.pictures}/{name}.png")
         for left in range(-31, 632):
-            if matches(shot, ox, oy, picture, left, GROUND):
+            if matches(shot, ox, oy, picture, left, GROUND, args.scale):
                 print(f"{left} {name}")
                 return True
     print("FAIL no player on the fence line")
@@ -156,7 +161,7 @@ def find_player(args):
 def find_bread(args):
     shot = Image(args.shot)
     ox, oy = args.origin
-    bread = Image(f"{args.pictures}/bread.png")
+    bread = Image(f"{args.pictures}/{args.picture}.png")
     # The frame draws the loaf's top 19 rows; its opaque pixels show exactly where nothing covers it.
     rows = [(x, y, bread.at(x, y)) for y in range(19) for x in range(bread.width) if bread.at(x, y) != BLACK]
     first_x, first_y, first = rows[0]
@@ -197,6 +202,8 @@ def main():
         p.add_argument("--shot", required=True)
         p.add_argument("--origin", required=True, type=lambda s: tuple(int(v) for v in s.split(",")))
         p.add_argument("--pictures", required=True)
+    sub.choices["player"].add_argument("--scale", type=int, default=1, help="the screen's device pixel ratio")
+    sub.choices["bread"].add_argument("--picture", default="bread", help="bread, or pan2 after a corrected level")
     args = parser.parse_args()
     run = {"texts": wait_texts, "text": label_text, "box": box_texts, "checked": option_checked, "player": find_player,
            "bread": find_bread}[args.command]

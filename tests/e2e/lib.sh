@@ -35,7 +35,7 @@ require_tools() {
 # exports DISPLAY; with a window manager that frames the windows and with key auto-repeat on, as
 # players have them.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   wait_for 10 display_ready || fail "Xvfb did not start; log: $work/xvfb.log"
   DISPLAY=:$(<"$work/display")

@@ -11,6 +11,10 @@
 #   shop     demonstration mode: the coin picture opens the shop paying with a coin; a net bought
 #   rival    start level 30: the stamina falls when the rival passes the standing player, and a
 #            jump in progress stops the drain
+#   cancel   the start-level prompt, a fixed-size dialog, cancelled: level 1 with the word "パン"
+#            flying instead of the loaf
+#   hidpi    a screen of device pixel ratio 2: the windows keep their layout at twice the size and
+#            every pixel of the player is a 2 x 2 block of its own colour
 # Usage: play.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
@@ -42,14 +46,27 @@ shot() { timeout 10 import -window root "$work/shot.png"; }
 # The player's left edge and picture, "146 p1", from a screenshot.
 player() {
   shot
-  timeout 20 "$py" "$screen_py" player --shot "$work/shot.png" --origin "$mx,$my" --pictures "$src/assets/pictures"
+  timeout 20 "$py" "$screen_py" player --shot "$work/shot.png" --origin "$mx,$my" --pictures "$src/assets/pictures" "$@"
 }
 
 # ---- The scenarios, with the game started and its windows found ----
 
+# Fails unless the window $1 is a fixed-size dialog to the window manager: it can be closed, but
+# neither maximised nor resized.
+expect_fixed_dialog() {
+  local actions hints
+  actions=$(timeout 5 xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+  hints=$(timeout 5 xprop -id "$1" WM_NORMAL_HINTS)
+  [[ $actions == *_NET_WM_ACTION_CLOSE* && $actions != *MAXIMIZE* && $actions != *RESIZE* ]] ||
+    fail "the dialog can be maximised or resized: $actions"
+  [[ $(sed -n 's/.*minimum size: //p' <<<"$hints") == "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ]] ||
+    fail "the dialog's size is not fixed: $hints"
+}
+
 # The box just found ($found), captioned $1, must say $2; Return closes it.
 answer_box() {
   local box=$found text
+  expect_fixed_dialog "$box"
   text=$(timeout 20 "$py" "$screen_py" box --pid "$app" --caption "$1") || fail "cannot read the box: $text"
   [[ $text == "$2" ]] || fail "the box $1 says [$text]"
   echo "box $1: [$text]"
@@ -166,9 +183,27 @@ rival() {
   echo "no drain in the air: $before"
 }
 
+cancelled() {
+  local deadline=$((SECONDS + 15)) found_bread=""
+  until [[ -n $found_bread ]]; do
+    ((SECONDS < deadline)) || fail "no bread showing \"パン\" in 15 s"
+    shot
+    found_bread=$(timeout 20 "$py" "$screen_py" bread --picture pan2 --shot "$work/shot.png" --origin "$mx,$my" \
+      --pictures "$src/assets/pictures") || found_bread=""
+  done
+  echo "the word パン flies at $found_bread"
+}
+
+hidpi() {
+  local left picture
+  read -r left picture < <(player --scale 2) || fail "the player is not drawn in 2 x 2 blocks of its own colours"
+  [[ $left == 146 ]] || fail "the player stands at $left"
+  echo "player drawn sharp at twice the size, at $left"
+}
+
 # ---- Inside the D-Bus session: run the game, find its windows, play the scenario ----
 in_session() {
-  local bin=$1 work=$3 name=$4 level=1
+  local bin=$1 work=$3 name=$4 level=1 scale=1
   src=$2
   app=""
   trap 'if [[ -n $app ]]; then kill "$app" 2>/dev/null || true; fi' EXIT
@@ -179,23 +214,32 @@ in_session() {
   case $name in
     clear | refusal | shop) : >admin.key ;;
     rival) level=30 ;;
+    hidpi) scale=2 ;;
   esac
 
-  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" >app.log 2>&1 &
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale "$bin" >app.log 2>&1 &
   app=$!
   wait_for 10 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
-  timeout 5 xdotool windowfocus --sync "$found"
-  timeout 5 xdotool type --delay 50 "$level"
-  timeout 5 xdotool key Return
-  wait_for 10 find_window Crumblet 632x453 || fail "no main window; log: $work/app.log"
+  local prompt=$found
+  expect_fixed_dialog "$prompt"
+  timeout 5 xdotool windowfocus --sync "$prompt"
+  if [[ $name == cancel ]]; then
+    timeout 5 xdotool key Escape
+  else
+    timeout 5 xdotool type --delay 50 "$level"
+    timeout 5 xdotool key Return
+  fi
+  wait_for 10 find_window Crumblet $((632 * scale))x$((453 * scale)) || fail "no main window; log: $work/app.log"
   main=$found
-  wait_for 10 find_window ステータス 170x261 || fail "no status window; log: $work/app.log"
+  wait_for 10 find_window ステータス $((170 * scale))x$((261 * scale)) || fail "no status window; log: $work/app.log"
   client_origin "$found"
   sx=$ox sy=$oy
   client_origin "$main"
   mx=$ox my=$oy
   timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$main"
-  status_texts "$LEVEL=レベル：$level" >/dev/null || fail "the status window does not show level $level"
+  if ((scale == 1)); then
+    status_texts "$LEVEL=レベル：$level" >/dev/null || fail "the status window does not show level $level"
+  fi
 
   case $name in
     walk) walk ;;
@@ -204,6 +248,8 @@ in_session() {
     refusal) refusal ;;
     shop) shop ;;
     rival) rival ;;
+    cancel) cancelled ;;
+    hidpi) hidpi ;;
   esac
   close_and_expect_exit_0 "$main" "$app" 10 || fail "log: $work/app.log"
   app=""
@@ -217,11 +263,11 @@ if [[ ${1-} == --in-session ]]; then
 fi
 
 # ---- Outside: a private X server and D-Bus session for one run ----
-(($# == 3)) || fail "usage: $0 <crumblet binary> <source dir> <walk|jump|clear|refusal|shop|rival>"
+(($# == 3)) || fail "usage: $0 <crumblet binary> <source dir> <walk|jump|clear|refusal|shop|rival|cancel|hidpi>"
 bin=$(realpath "$1")
 src=$(realpath "$2")
 name=$3
-[[ " walk jump clear refusal shop rival " == *" $name "* ]] || fail "unknown scenario $name"
+[[ " walk jump clear refusal shop rival cancel hidpi " == *" $name "* ]] || fail "unknown scenario $name"
 require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"
@@ -230,6 +276,7 @@ work=$(mktemp -d "/tmp/crumblet-play-$name.XXXXXX")
 trap end_run EXIT
 cp "$src/assets/bimg.bmp" "$work/"
 mkdir -m 700 "$work/runtime"
+[[ $name == hidpi ]] && xvfb_screen=2560x1600x24
 start_xvfb
 export XDG_RUNTIME_DIR=$work/runtime
 if ! timeout --kill-after=5 110 dbus-run-session -- bash "$0" --in-session "$bin" "$src" "$work" "$name" 2>>"$work/session.log"; then
