@@ -4,6 +4,7 @@
 #include "picture_view.h"
 #include "ui_status_window.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -49,6 +50,11 @@ StatusWindow::StatusWindow(StatusWindowState& state, Game* game) : ui_(std::make
     bind(state);
     if (game)
         connectClicks(*game);
+}
+
+void StatusWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore(); // it stands beside the game for the whole run
 }
 
 void StatusWindow::connectClicks(Game& game)

@@ -20,6 +20,9 @@ public:
     explicit StatusWindow(StatusWindowState& state, Game* game = nullptr);
     ~StatusWindow() override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void bind(StatusWindowState& state);
     void connectClicks(Game& game);

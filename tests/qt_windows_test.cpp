@@ -149,6 +149,9 @@ private slots:
         for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
                                       Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
             QVERIFY2(!flags.testFlag(button), qPrintable(QString::number(button, 16)));
+        // A window manager that offers to close it anyway (a key, or a button of its own) is refused.
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
     }
 
     void statusControlsStandInTheirPlaces()
