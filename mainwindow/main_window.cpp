@@ -137,7 +137,9 @@ void MainWindow::wheelEvent(QWheelEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    QCoreApplication::quit();
+    // Closing the main window ends the program. Not quit(): that would first ask every window to
+    // close, and the status window refuses.
+    QCoreApplication::exit(0);
 }
 
 } // namespace crumblet

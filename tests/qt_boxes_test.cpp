@@ -76,7 +76,7 @@ private slots:
         QTest::keyPress(g.window.windowHandle(), Qt::Key_4, Qt::KeypadModifier);
         QCOMPARE(g.state.walkStep, -10);
         QTest::keyRelease(g.window.windowHandle(), Qt::Key_4, Qt::KeypadModifier);
-        QVERIFY(!g.game.timers.lrctl.enabled());
+        QTRY_VERIFY(!g.game.timers.lrctl.enabled()); // a release waits a moment for a repeat's press
         g.state.walkStep = 0;
         QString caption, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;

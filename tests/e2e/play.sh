@@ -43,10 +43,13 @@ click_status() { click_at $((sx + $1)) $((sy + $2)); }
 
 shot() { timeout 10 import -window root "$work/shot.png"; }
 
-# The player's left edge and picture, "146 p1", from a screenshot.
-player() {
+# Sets left and picture to the player's left edge and picture (146 p1), from a screenshot.
+find_player() {
+  local seen
   shot
-  timeout 20 "$py" "$screen_py" player --shot "$work/shot.png" --origin "$mx,$my" --pictures "$src/assets/pictures" "$@"
+  seen=$(timeout 20 "$py" "$screen_py" player --shot "$work/shot.png" --origin "$mx,$my" \
+    --pictures "$src/assets/pictures" "$@") || fail "$seen"
+  read -r left picture <<<"$seen"
 }
 
 # ---- The scenarios, with the game started and its windows found ----
@@ -87,7 +90,8 @@ expect_walk() {
 
 walk() {
   local start left picture t0 held
-  read -r start picture < <(player) || fail "no player on the fence"
+  find_player
+  start=$left
   [[ $start == 146 && $picture == p1 ]] || fail "the player stands at $start as $picture, not at 146 as p1"
   t0=$(now_ms)
   timeout 5 xdotool keydown KP_6
@@ -95,19 +99,19 @@ walk() {
   timeout 5 xdotool keyup KP_6
   held=$(($(now_ms) - t0))
   sleep 0.3
-  read -r left picture < <(player) || fail "no player after walking right"
+  find_player
   expect_walk "$start" "$left" "$held" 1
   echo "keypad 6 held $held ms: from $start to $left"
   start=$left
   t0=$(now_ms)
   timeout 5 xdotool keydown KP_4
   sleep 0.5
-  read -r left picture < <(player) || fail "no player while walking left"
+  find_player
   [[ $picture == p3 ]] || fail "walking left the player shows $picture, not p3"
   timeout 5 xdotool keyup KP_4
   held=$(($(now_ms) - t0))
   sleep 0.3
-  read -r left picture < <(player) || fail "no player after walking left"
+  find_player
   expect_walk "$start" "$left" "$held" -1
   [[ $picture == p1 ]] || fail "after walking left the player shows $picture, not p1"
   echo "keypad 4 held $held ms: from $start to $left, facing left while walking"
@@ -124,7 +128,7 @@ jump() {
 }
 
 clear_level() {
-  local frame left top net_at=0 deadline=$((SECONDS + 60)) bx by
+  local frame left top net_at=0 deadline=$((SECONDS + 60)) bx by seen
   frame=$(timeout 5 xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
   IFS=', ' read -r left _ top _ <<<"$frame"
   [[ -n $top ]] || fail "no frame extents on the main window"
@@ -135,8 +139,9 @@ clear_level() {
       net_at=$((SECONDS + 5))
     fi
     shot
-    if read -r bx by < <(timeout 20 "$py" "$screen_py" bread --shot "$work/shot.png" --origin "$mx,$my" \
+    if seen=$(timeout 20 "$py" "$screen_py" bread --shot "$work/shot.png" --origin "$mx,$my" \
       --pictures "$src/assets/pictures"); then
+      read -r bx by <<<"$seen"
       # The net's catching strip, its right 11 columns, well ahead of the bread and at its height:
       # the net follows the cursor only every 300 ms.
       local net_left=$((bx - 80 - 74)) net_top=$((by - 24))
@@ -196,7 +201,7 @@ cancelled() {
 
 hidpi() {
   local left picture
-  read -r left picture < <(player --scale 2) || fail "the player is not drawn in 2 x 2 blocks of its own colours"
+  find_player --scale 2
   [[ $left == 146 ]] || fail "the player stands at $left"
   echo "player drawn sharp at twice the size, at $left"
 }
