@@ -3,7 +3,6 @@
 #include "item_codes.h"
 #include "rounding.h"
 
-#include <algorithm>
 
 namespace crumblet {
 
@@ -39,8 +38,8 @@ void Catching::Timer4Timer()
     const int netRight = net.left + net.width;
     // The tick runs every millisecond: with the mouth shut and the net away nothing can be caught,
     // so the breads need not be looked at.
-    const bool catching = s.mouthOpen == 1 || s.netMode == 10;
-    for (int i = 1; catching && i <= s.level; ++i) {
+    const bool canCatch = s.mouthOpen == 1 || s.netMode == 10;
+    for (int i = 1; canCatch && i <= s.level; ++i) {
         if (s.breadLive[at(i)] == 0)
             continue;
         const int x = s.breadX[at(i)];
