@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace crumblet::test {
+
+// A long game on the virtual clock: the real handlers driven by a seeded stream of a player's input
+// (pad, keys, wheel, item pictures, the shop, boxes closed with and without OK, now and then a long
+// wait), with the game's invariants checked after every event.
+struct SoakOptions {
+    std::uint32_t seed = 1;
+    std::int64_t gameMs = 3'600'000;
+    int startLevel = 1;
+    bool demonstration = true; // five of every item to use from the start
+};
+
+struct SoakReport {
+    std::int64_t gameMs = 0;
+    std::int64_t events = 0;
+    std::int64_t checks = 0;
+    int levelsCleared = 0;
+    int finalLevel = 0;
+    std::vector<std::string> failures; // the first few
+};
+
+SoakReport soak(const SoakOptions& options);
+
+} // namespace crumblet::test

@@ -1,0 +1,39 @@
+// Hours of play in seconds: the whole rules core driven by a seeded player, its invariants checked
+// after every event. A day of game time in the normal build, an hour under the sanitizers.
+#include "soak.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace crumblet::test {
+namespace {
+
+#ifdef CRUMBLET_SHORT_SOAK
+constexpr std::int64_t kGameMs = 3'600'000;
+#else
+constexpr std::int64_t kGameMs = 24 * 3'600'000LL;
+#endif
+
+class SoakTest : public ::testing::TestWithParam<SoakOptions> {};
+
+TEST_P(SoakTest, TheInvariantsHoldThroughout)
+{
+    SoakOptions o = GetParam();
+    o.gameMs = kGameMs;
+    const SoakReport r = soak(o);
+    std::cout << "seed " << o.seed << ", start level " << o.startLevel << ": " << static_cast<double>(r.gameMs) / 3.6e6
+              << " h of game time, " << r.events << " events, " << r.checks << " checks, " << r.levelsCleared
+              << " levels cleared (at level " << r.finalLevel << "), " << r.failures.size() << " failures\n";
+    for (const std::string& failure : r.failures)
+        ADD_FAILURE() << failure;
+    EXPECT_GE(r.gameMs, kGameMs);
+    EXPECT_GT(r.events, kGameMs / 10'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SoakTest,
+                         ::testing::Values(SoakOptions{1, 0, 1, true}, SoakOptions{2, 0, 30, true},
+                                           SoakOptions{3, 0, 120, false}));
+
+} // namespace
+} // namespace crumblet::test
