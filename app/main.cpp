@@ -1,4 +1,5 @@
 // Crumblet: start-up. Creates the windows, asks for the start level and runs the game.
+#include "command_line.h"
 #include "game.h"
 #include "main_window.h"
 #include "picture_file.h"
@@ -49,7 +50,11 @@ void useGameFont()
 
 int main(int argc, char** argv)
 {
+    if (const auto exitCode = answerHelpOrVersion(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
+    if (const auto exitCode = refuseLeftoverArguments(QApplication::arguments()))
+        return *exitCode;
     QApplication::setApplicationName(QStringLiteral("Crumblet"));
     QApplication::setQuitOnLastWindowClosed(false);
     useGameFont();

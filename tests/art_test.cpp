@@ -403,5 +403,59 @@ TEST(ArtTest, BackgroundIsAnUncompressed24BitBitmapWithoutPureBlack)
             ASSERT_FALSE(isBlack(image.pixel(x, y))) << x << "," << y;
 }
 
+// ---- the desktop icon ------------------------------------------------------------------------------
+
+QImage icon(int size)
+{
+    return QImage(QStringLiteral(CRUMBLET_ASSETS_DIR "/icons/hicolor/%1x%1/apps/org.crumblet.Crumblet.png").arg(size))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(ArtTest, IconAtThirtyTwoPixelsIsThePlayerPictureWithItsSoftEdge)
+{
+    const QImage soft = icon(32);
+    const QImage p1 = picture("p1");
+    ASSERT_EQ(soft.size(), p1.size());
+    int translucent = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb c = soft.pixel(x, y);
+            const int alpha = qAlpha(c);
+            translucent += alpha > 0 && alpha < 255 ? 1 : 0;
+            // The game's picture is this drawing with every half-covered pixel decided.
+            if (alpha < 128) {
+                EXPECT_TRUE(isBlack(p1.pixel(x, y))) << x << "," << y;
+            } else {
+                EXPECT_EQ(c & 0xffffffu, p1.pixel(x, y) & 0xffffffu) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(translucent, 40) << "an antialiased rim";
+}
+
+TEST(ArtTest, IconsAreTheYellowFaceAtEveryHicolorSize)
+{
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage image = icon(size);
+        ASSERT_EQ(image.size(), QSize(size, size)) << size;
+        ASSERT_TRUE(image.hasAlphaChannel()) << size;
+        const int last = size - 1;
+        for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+            EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << size << " corner " << x << "," << y;
+        // A quarter in from the left, just above the mouth's line: the bare cheek.
+        const QRgb cheek = image.pixel(size / 4, size / 2 - size / 8);
+        EXPECT_EQ(qAlpha(cheek), 255) << size;
+        EXPECT_TRUE(isYellow(cheek)) << size;
+        // The eye sits in the upper right quarter, the mouth runs from the centre to the right rim.
+        int eye = 0;
+        for (int y = 0; y < size / 2; ++y)
+            for (int x = size / 2; x < size; ++x)
+                eye += (image.pixel(x, y) & 0xffffffu) == 0x080808u ? 1 : 0;
+        EXPECT_GT(eye, 0) << size;
+        const QRgb mouth = image.pixel(size * 7 / 8, size / 2);
+        EXPECT_LT(qRed(mouth) + qGreen(mouth) + qBlue(mouth), 300) << size;
+    }
+}
+
 } // namespace
 } // namespace crumblet::test

@@ -53,6 +53,11 @@ std::vector<NamedPicture> itemPictures();
 std::vector<NamedPicture> sceneryPictures();
 std::vector<NamedPicture> logoPictures();
 
+// The desktop icon sizes, the usual hicolor ones.
+inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// Named by size ("32x32"), with alpha.
+std::vector<NamedPicture> iconPictures();
+
 QImage backgroundImage();
 // Windows bitmap, 24 bits per pixel, uncompressed, bottom-up.
 bool writeBmp24(const QImage& image, const QString& path);

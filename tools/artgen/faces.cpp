@@ -72,6 +72,8 @@ QImage drawFace(int size, const Face& f, const FaceLook& look, Mouth mouth)
     const double eyeRx = std::max(0.9, 0.11 * f.radius);
     const double eyeRy = std::max(1.1, 0.15 * f.radius);
     const Rgb eyeColour = fromQRgb(kNearBlack);
+    // The one-pixel details of the 32-pixel sprite keep their share of the face at icon sizes.
+    const int stroke = std::max(1, size / 32);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const double alpha = coverage(x, y, [&](double sx, double sy) {
@@ -101,14 +103,18 @@ QImage drawFace(int size, const Face& f, const FaceLook& look, Mouth mouth)
         // The glint: one grey pixel in the eye's upper part.
         const int gx = static_cast<int>(std::floor(eyeX + 0.2));
         const int gy = static_cast<int>(std::floor(eyeY - 0.4 * eyeRy));
-        canvas.setPixel(gx, gy, qRgb(196, 196, 196));
+        for (int dy = 0; dy < stroke; ++dy)
+            for (int dx = 0; dx < stroke; ++dx)
+                canvas.setPixel(gx + dx, gy + dy, qRgb(196, 196, 196));
     }
     if (mouth == Mouth::Closed) {
-        const int row = static_cast<int>(std::floor(f.cy));
-        for (int x = static_cast<int>(std::floor(f.cx)) + 1; x < size; ++x) {
-            const int alpha = qAlpha(canvas.pixel(x, row));
-            if (alpha > 0)
-                canvas.setPixel(x, row, toQRgb(look.mouthLine, alpha / 255.0));
+        const int firstRow = static_cast<int>(std::floor(f.cy)) - (stroke - 1) / 2;
+        for (int row = firstRow; row < firstRow + stroke; ++row) {
+            for (int x = static_cast<int>(std::floor(f.cx)) + 1; x < size; ++x) {
+                const int alpha = qAlpha(canvas.pixel(x, row));
+                if (alpha > 0)
+                    canvas.setPixel(x, row, toQRgb(look.mouthLine, alpha / 255.0));
+            }
         }
     }
     return canvas;
@@ -168,6 +174,17 @@ std::vector<NamedPicture> facePictures()
         {QStringLiteral("it6"), powerUpTwo()},
         {QStringLiteral("status_it6"), powerUpTwoLarge()},
     };
+}
+
+std::vector<NamedPicture> iconPictures()
+{
+    // The player's closed-mouth face drawn afresh at each size; desktops keep the soft edge, so no flattening.
+    std::vector<NamedPicture> icons;
+    for (const int size : kIconSizes) {
+        const double half = size / 2.0;
+        icons.push_back({QStringLiteral("%1x%1").arg(size), drawFace(size, {half, half, half}, kPlayer, Mouth::Closed)});
+    }
+    return icons;
 }
 
 } // namespace crumblet::art

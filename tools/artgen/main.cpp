@@ -28,6 +28,14 @@ int main(int argc, char** argv)
             }
         }
     }
+    for (const auto& icon : iconPictures()) {
+        const QString folder = QStringLiteral("icons/hicolor/%1/apps").arg(icon.name);
+        const QString path = assets.filePath(folder + QStringLiteral("/org.crumblet.Crumblet.png"));
+        if (!assets.mkpath(folder) || !icon.image.save(path, "PNG")) {
+            std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
+    }
     const QString bmp = assets.filePath(QStringLiteral("bimg.bmp"));
     if (!writeBmp24(backgroundImage(), bmp)) {
         std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(bmp));
