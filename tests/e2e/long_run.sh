@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# A long run of the real program under Xvfb with a window manager: random keys, clicks and wheel
+# notches at a human rate, in demonstration mode so that the items are used too. It must not crash,
+# must write nothing to its error stream, and its resident memory must stay flat after the first
+# minute (less than 1 MB of growth).
+# Usage: long_run.sh <crumblet binary> <source dir> <seconds>
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+
+(($# == 3)) || fail "usage: $0 <crumblet binary> <source dir> <seconds>"
+bin=$(realpath "$1")
+src=$(realpath "$2")
+seconds=$3
+require_tools Xvfb xdotool xwininfo numlockx timeout
+
+work=$(mktemp -d /tmp/crumblet-long.XXXXXX)
+app=""
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null
+  end_run
+}
+trap cleanup EXIT
+cp "$src/assets/bimg.bmp" "$work/"
+: >"$work/admin.key"
+start_xvfb
+export QT_QPA_PLATFORM=xcb
+timeout 5 numlockx on
+
+cd "$work"
+"$bin" >app.out 2>app.err &
+app=$!
+wait_for 10 find_titled '^開始レベル設定$' || fail "no start-level prompt"
+timeout 5 xdotool windowfocus --sync "$found"
+timeout 5 xdotool type --delay 50 1
+timeout 5 xdotool key Return
+wait_for 10 find_window Crumblet 632x453 || fail "no main window"
+main=$found
+wait_for 10 find_window ステータス 170x261 || fail "no status window"
+status=$found
+
+origin() {
+  local info
+  info=$(timeout 5 xwininfo -id "$1")
+  echo "$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info") $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
+}
+read -r mx my < <(origin "$main")
+read -r sx sy < <(origin "$status")
+rss() { awk '/^VmRSS:/ {print $2}' "/proc/$app/status"; }
+
+# A box or the shop may have opened: answered as a player would; true when there was one.
+answer_boxes() {
+  if find_titled '^(ERROR|レベル.*クリア!!)$'; then
+    timeout 5 xdotool windowfocus --sync "$found" 2>/dev/null && timeout 5 xdotool key Return
+  elif find_titled '^スーパー$'; then
+    timeout 5 xdotool windowfocus --sync "$found" 2>/dev/null && timeout 5 xdotool key Escape
+  else
+    return 1
+  fi
+}
+
+keys=(KP_2 KP_4 KP_5 KP_6 KP_8)
+pictures=(22 42 61 81 101 121 141) # the status window's item pictures, top to bottom
+start=$SECONDS
+first_minute_rss=""
+events=0
+while ((SECONDS - start < seconds)); do
+  kill -0 "$app" 2>/dev/null || fail "the program ended after $((SECONDS - start)) s; see $work/app.err"
+  case $((RANDOM % 10)) in
+    0 | 1 | 2 | 3)
+      key=${keys[RANDOM % ${#keys[@]}]}
+      timeout 5 xdotool keydown "$key"
+      sleep "0.$((RANDOM % 9 + 1))"
+      timeout 5 xdotool keyup "$key"
+      ;;
+    4 | 5)
+      timeout 5 xdotool mousemove $((mx + RANDOM % 632)) $((my + RANDOM % 300)) click $((4 + RANDOM % 2))
+      ;;
+    6)
+      timeout 5 xdotool mousemove $((sx + 16)) $((sy + pictures[RANDOM % 7])) click 1
+      ;;
+    7) answer_boxes || true ;;
+    *)
+      timeout 5 xdotool mousemove $((mx + RANDOM % 632)) $((my + RANDOM % 453))
+      ;;
+  esac
+  events=$((events + 1))
+  if [[ -z $first_minute_rss ]] && ((SECONDS - start >= 60 || SECONDS - start >= seconds / 2)); then
+    first_minute_rss=$(rss)
+  fi
+  sleep "0.$((RANDOM % 3 + 1))"
+done
+last_rss=$(rss)
+echo "$events events in $seconds s; resident memory ${first_minute_rss} kB after the first minute, ${last_rss} kB at the end"
+((last_rss - first_minute_rss < 1024)) || fail "resident memory grew by $((last_rss - first_minute_rss)) kB"
+if grep -v -e '^$' -e 'XDG_RUNTIME_DIR' app.err | grep -q .; then
+  fail "the program wrote to its error stream: $(head -5 app.err)"
+fi
+# A box open at the end holds the main window's close back, as it holds all input.
+for _ in 1 2 3 4 5; do answer_boxes || break; sleep 0.5; done
+close_and_expect_exit_0 "$main" "$app" 10 || fail "see $work/app.err"
+app=""
+passed=1
+echo "PASS"
