@@ -290,8 +290,9 @@ TEST_F(PlayerTest, PicturesFollowTheLastEvent)
         {&Player::SpeedButton1MouseUp, &Pictures::p1, 0},   {&Player::SpeedButton3MouseDown, &Pictures::p1, 0},
     };
     int n = 0;
+    Player* const p = &player;
     for (const Step& s : steps) {
-        (player.*s.handler)();
+        (p->*s.handler)();
         EXPECT_EQ(state.c.picture, &(pictures.*s.shown)) << "step " << n;
         EXPECT_EQ(state.mouthOpen, s.mouth) << "step " << n;
         ++n;

@@ -93,7 +93,10 @@ while ((SECONDS - start < seconds)); do
 done
 last_rss=$(rss)
 echo "$events events in $seconds s; resident memory ${first_minute_rss} kB after the first minute, ${last_rss} kB at the end"
-((last_rss - first_minute_rss < 1024)) || fail "resident memory grew by $((last_rss - first_minute_rss)) kB"
+# Under the sanitizers freed memory is held back for a while: there the figure says nothing.
+if [[ ${CRUMBLET_MEMORY_CHECK:-on} == on ]]; then
+  ((last_rss - first_minute_rss < 1024)) || fail "resident memory grew by $((last_rss - first_minute_rss)) kB"
+fi
 if grep -v -e '^$' -e 'XDG_RUNTIME_DIR' app.err | grep -q .; then
   fail "the program wrote to its error stream: $(head -5 app.err)"
 fi
