@@ -53,11 +53,25 @@ display_ready() {
 # The window manager manages windows once it names its check window on the root.
 wm_running() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# The server answers requests: it has come up all the way.
+server_answers() { timeout 5 xprop -root _NET_ACTIVE_WINDOW >/dev/null 2>&1; }
+wm_running_or_ended() { wm_running || ! kill -0 "$wm" 2>/dev/null; }
+
+# Now and then openbox cannot open a display that has only just come up, and ends at once: it is
+# started again then.
 start_window_manager() {
   require_tools openbox xprop xset
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wm=$!
-  wait_for 10 wm_running || fail "openbox did not start managing windows; log: $work/openbox.log"
+  wait_for 10 server_answers || fail "the X server does not answer; log: $work/xvfb.log"
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm=$!
+    wait_for 10 wm_running_or_ended
+    wm_running && return 0
+    wait "$wm" 2>/dev/null || true
+    sleep 0.5
+  done
+  fail "openbox did not start managing windows; log: $work/openbox.log"
 }
 
 stop_xvfb() {
