@@ -13,7 +13,7 @@ seconds=${2:-20}
 shift $(($# >= 2 ? 2 : 1))
 levels=("$@")
 ((${#levels[@]})) || levels=(1 2500)
-require_tools Xvfb xdpyinfo xdotool timeout getconf
+require_tools Xvfb xdotool timeout getconf
 
 work=$(mktemp -d /tmp/crumblet-cpu.XXXXXX)
 app=""
@@ -23,7 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cp "$here/../assets/bimg.bmp" "$work/"
-start_xvfb 60 69
+start_xvfb
 export QT_QPA_PLATFORM=xcb
 hz=$(getconf CLK_TCK)
 
@@ -33,14 +33,11 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 for level in "${levels[@]}"; do
   (cd "$work" && exec "$bin" >"$work/app-$level.log" 2>&1) &
   app=$!
-  prompt=""
-  find_prompt() { prompt=$(timeout 5 xdotool search --onlyvisible --name '^開始レベル設定$' 2>/dev/null | head -1) && [[ -n $prompt ]]; }
-  wait_for 15 find_prompt || fail "no start-level prompt"
-  timeout 5 xdotool windowfocus --sync "$prompt" || true
+  wait_for 15 find_titled '^開始レベル設定$' || fail "no start-level prompt"
+  timeout 5 xdotool windowfocus --sync "$found" || true
   timeout 5 xdotool type --delay 30 "$level"
   timeout 5 xdotool key Return
-  main_shown() { timeout 5 xdotool search --onlyvisible --name '^ステータス$' >/dev/null 2>&1; }
-  wait_for 15 main_shown || fail "the game did not start at level $level"
+  wait_for 15 find_titled '^ステータス$' || fail "the game did not start at level $level"
   sleep 2 # past start-up
   before=$(cpu_ticks "$app")
   sleep "$seconds"

@@ -139,7 +139,7 @@ void Catching::stoptTimer()
 void Catching::Timer5Timer()
 {
     ++state_.elapsedSeconds;
-    status_.Label9.set(std::to_string(state_.elapsedSeconds) + "秒経過");
+    status_.showElapsedSeconds(state_.elapsedSeconds);
 }
 
 } // namespace crumblet

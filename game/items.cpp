@@ -17,7 +17,7 @@ Items::Items(GameState& state, StatusWindowState& status, Timers& timers, Dialog
 
 void Items::Timer4Timer()
 {
-    status_.Label9.set(std::to_string(state_.elapsedSeconds) + "秒経過");
+    status_.showElapsedSeconds(state_.elapsedSeconds);
     refreshAvailability();
     writeCountTexts();
 }

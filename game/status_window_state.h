@@ -32,6 +32,9 @@ struct StatusWindowState {
     Observed<std::string> Label7{"×0"}; // net
 
     ItemPictureState it7, it5, it6, it8, it4, it3, it1;
+
+    // The clock text, written by the level clock and by every logic tick.
+    void showElapsedSeconds(int seconds) { Label9.set(std::to_string(seconds) + "秒経過"); }
 };
 
 } // namespace crumblet

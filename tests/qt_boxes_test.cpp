@@ -50,6 +50,20 @@ struct RealGame {
     }
 };
 
+// What the player sees in a message box.
+struct SeenBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+    void read(const QMessageBox& box)
+    {
+        caption = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+    }
+};
+
 } // namespace
 
 class BoxesTest : public QObject {
@@ -78,16 +92,13 @@ private slots:
         QTest::keyRelease(g.window.windowHandle(), Qt::Key_4, Qt::KeypadModifier);
         QTRY_VERIFY(!g.game.timers.lrctl.enabled()); // a release waits a moment for a repeat's press
         g.state.walkStep = 0;
-        QString caption, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        SeenBox seen;
         bool inputReached = true;
         QTimer::singleShot(300, [&] {
             auto* box = qobject_cast<QMessageBox*>(openBox());
             if (!box)
                 return;
-            caption = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
+            seen.read(*box);
             // The game's window takes nothing while the box is open.
             QWindow* main = g.window.windowHandle();
             QTest::keyPress(main, Qt::Key_4, Qt::KeypadModifier);
@@ -104,9 +115,9 @@ private slots:
         });
         g.breadInTheMouth(1);
         QVERIFY(runLoopUntil([&] { return g.state.level == 2; }, 5000));
-        QCOMPARE(caption, QString::fromUtf8("レベル1クリア!!"));
-        QCOMPARE(text, QString::fromUtf8("レベル1クリア!!  "));
-        QCOMPARE(icon, QMessageBox::Information);
+        QCOMPARE(seen.caption, QString::fromUtf8("レベル1クリア!!"));
+        QCOMPARE(seen.text, QString::fromUtf8("レベル1クリア!!  "));
+        QCOMPARE(seen.icon, QMessageBox::Information);
         QVERIFY2(!inputReached, "the pad or the keys reached the game through the box");
         // Closed as OK: the clock and the rival contact run again.
         QVERIFY(g.game.timers.Timer5.enabled());
@@ -117,15 +128,12 @@ private slots:
     void aFailureInAnInputHandlerIsReportedAndTheGameGoesOn()
     {
         RealGame g(3);
-        QString caption, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        SeenBox seen;
         QTimer::singleShot(200, [&] {
             auto* box = qobject_cast<QMessageBox*>(openBox());
             if (!box)
                 return;
-            caption = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
+            seen.read(*box);
             box->button(QMessageBox::Ok)->click();
         });
         bool reported = false;
@@ -134,9 +142,9 @@ private slots:
             reported = true;
         });
         QVERIFY(runLoopUntil([&] { return reported; }, 5000));
-        QCOMPARE(caption, QString::fromUtf8("Crumblet"));
-        QCOMPARE(text, QString::fromUtf8("ファイルが壊れています"));
-        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(seen.caption, QString::fromUtf8("Crumblet"));
+        QCOMPARE(seen.text, QString::fromUtf8("ファイルが壊れています"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
         const int before = g.state.breadX[1];
         QVERIFY(runLoopUntil([&] { return g.state.breadX[1] != before; }, 2000)); // the frames go on
     }
