@@ -62,7 +62,7 @@ void BM_Frame(benchmark::State& st)
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
-BENCHMARK(BM_Frame)->Arg(1)->Arg(100)->Arg(2500)->Arg(9999)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Arg(1)->Arg(100)->Arg(2500)->Arg(9999)->Arg(12000)->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceFrame(benchmark::State& st)
 {

@@ -46,7 +46,7 @@ void BM_LogicTick(benchmark::State& st)
     st.SetLabel(st.range(1) ? "mouth open" : "mouth shut");
 }
 BENCHMARK(BM_LogicTick)
-    ->ArgsProduct({{1, 2500, 9999}, {0, 1}})
+    ->ArgsProduct({{1, 2500, 9999, 12000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

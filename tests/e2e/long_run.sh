@@ -50,8 +50,12 @@ read -r sx sy < <(origin "$status")
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$app/status"; }
 
 # A box or the shop may have opened: answered as a player would; true when there was one.
+clears=0
 answer_boxes() {
-  if find_titled '^(ERROR|レベル.*クリア!!)$'; then
+  if find_titled '^レベル.*クリア!!$'; then
+    clears=$((clears + 1))
+    timeout 5 xdotool windowfocus --sync "$found" 2>/dev/null && timeout 5 xdotool key Return
+  elif find_titled '^ERROR$'; then
     timeout 5 xdotool windowfocus --sync "$found" 2>/dev/null && timeout 5 xdotool key Return
   elif find_titled '^スーパー$'; then
     timeout 5 xdotool windowfocus --sync "$found" 2>/dev/null && timeout 5 xdotool key Escape
@@ -92,7 +96,7 @@ while ((SECONDS - start < seconds)); do
   sleep "0.$((RANDOM % 3 + 1))"
 done
 last_rss=$(rss)
-echo "$events events in $seconds s; resident memory ${first_minute_rss} kB after the first minute, ${last_rss} kB at the end"
+echo "$events events and $clears level clears in $seconds s; resident memory ${first_minute_rss} kB after the first minute, ${last_rss} kB at the end"
 # Under the sanitizers freed memory is held back for a while: there the figure says nothing.
 if [[ ${CRUMBLET_MEMORY_CHECK:-on} == on ]]; then
   ((last_rss - first_minute_rss < 1024)) || fail "resident memory grew by $((last_rss - first_minute_rss)) kB"

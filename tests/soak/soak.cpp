@@ -2,6 +2,7 @@
 
 #include "game_fixture.h"
 #include "item_codes.h"
+#include "net_aim.h"
 #include "player.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ class Soak {
 public:
     explicit Soak(const SoakOptions& o) : options_(o), input_(o.seed)
     {
+        f_.random.recordRanges = false;
         f_.create();
         TempFolder folder;
         if (o.demonstration)
@@ -43,7 +45,8 @@ public:
     {
         SoakReport r;
         const std::int64_t end = f_.time.now() + options_.gameMs;
-        while (f_.time.now() < end && r.failures.size() < 10) {
+        while (f_.time.now() < end && r.failures.size() < 10 &&
+               (options_.untilLevel == 0 || f_.state.level < options_.untilLevel)) {
             const auto before = snapshot();
             act();
             ++r.events;
@@ -52,6 +55,9 @@ public:
         r.gameMs = f_.time.now();
         r.finalLevel = f_.state.level;
         r.levelsCleared = f_.state.level - levelAtStart_;
+        r.breadTables = f_.state.breadX.size();
+        if (options_.untilLevel != 0 && f_.state.level < options_.untilLevel)
+            fail(r, "still at level " + std::to_string(f_.state.level));
         return r;
     }
 
@@ -73,7 +79,9 @@ private:
         return s;
     }
 
-    void act()
+    void act() { options_.untilLevel != 0 ? climb() : playAtRandom(); }
+
+    void playAtRandom()
     {
         Player& p = f_.game.player;
         GameState& s = f_.state;
@@ -138,6 +146,51 @@ private:
         }
     }
 
+    // Keeps a net out and holds it where it will eat the most breads, one move of the net an event.
+    void climb()
+    {
+        GameState& s = f_.state;
+        Timer& follow = f_.game.timers.Timer6;
+        if (s.netMode != 10) {
+            if (s.inventory[item::Net] <= 0)
+                buyNet();
+            if (f_.status.it1.enabled.get()) {
+                const std::int64_t now = f_.time.now();
+                aim(now, follow.enabled() ? follow.due() : now + follow.interval());
+                f_.game.statusWindow.it1Click();
+                return;
+            }
+        }
+        // Just before the net follows the cursor again, where the breads are known.
+        const std::int64_t moves = follow.enabled() ? follow.due() : f_.time.now() + 1000;
+        if (moves - 1 > f_.time.now())
+            f_.time.advance(moves - 1 - f_.time.now());
+        if (follow.enabled() && s.netMode == 10)
+            aim(follow.due(), follow.due() + follow.interval());
+        f_.time.advance(1);
+    }
+
+    // One net from the shop, with a coin or else a diamond.
+    void buyNet()
+    {
+        StatusRules& rules = f_.game.statusWindow;
+        if (f_.state.inventory[item::Coin] > 0)
+            rules.it5Click();
+        else if (f_.state.inventory[item::Diamond] > 0)
+            rules.it7Click();
+        if (f_.shopWindow.visible && f_.game.shop.window.goodsEnabled.get())
+            f_.game.shop.amiClick();
+        f_.shopWindow.hide();
+    }
+
+    void aim(std::int64_t placed, std::int64_t moved)
+    {
+        const Timer& frame = f_.game.timers.Timer2;
+        const NetPlace place = aim_.best(f_.state, {frame.due(), frame.interval()}, placed, moved);
+        // The net's right edge stands 2 px left of the cursor, its top 25 px above it.
+        f_.cursor.at = {place.right + f_.window.position.x + 2, place.top + f_.window.position.y + 25};
+    }
+
     void fail(SoakReport& r, const std::string& what)
     {
         r.failures.push_back("at " + std::to_string(f_.time.now()) + " ms: " + what);
@@ -197,6 +250,7 @@ private:
     int stunEnds_ = 0;
     int unusedCount_ = 0;
     int levelAtStart_ = 0;
+    NetAim aim_;
 };
 
 } // namespace

@@ -14,6 +14,9 @@ struct SoakOptions {
     std::int64_t gameMs = 3'600'000;
     int startLevel = 1;
     bool demonstration = true; // five of every item to use from the start
+    // When set, a player who sees every bread and aims the net at the most of them clears levels
+    // until this one, instead of the random player; gameMs still bounds the run.
+    int untilLevel = 0;
 };
 
 struct SoakReport {
@@ -22,6 +25,7 @@ struct SoakReport {
     std::int64_t checks = 0;
     int levelsCleared = 0;
     int finalLevel = 0;
+    std::size_t breadTables = 0; // the bread tables' size at the end
     std::vector<std::string> failures; // the first few
 };
 

@@ -16,11 +16,13 @@ class ScriptedRandom final : public RandomSource {
 public:
     std::deque<int> next;
     std::vector<int> ranges; // n of every draw, in order
+    bool recordRanges = true; // off for long runs, whose draws would fill the memory
     int reseeds = 0;
 
     int random(int n) override
     {
-        ranges.push_back(n);
+        if (recordRanges)
+            ranges.push_back(n);
         if (next.empty())
             return fallback_.random(n);
         const int v = next.front();
