@@ -5,12 +5,15 @@
   text     prints the text of the label of a window at a place (AT-SPI)
   box      prints the texts of a message box, found by its caption (AT-SPI)
   checked  succeeds when the option button with this caption is selected (AT-SPI)
-  player   prints the player's left edge and picture, found in a screenshot of the main window
-  bread    prints the top-left corner of a bread found in a screenshot of the main window
+  pad      waits until the five pad buttons of a window are all enabled, or all disabled (AT-SPI)
+  player   prints the player's left edge and picture, found on the screen or in a screenshot
+  bread    prints the top-left corner of a bread found on the screen or in a screenshot, if asked
+           one that carries a given item
 
 Exits 1 with what it saw on stdout when it cannot tell.
 """
 import argparse
+import ctypes
 import sys
 import time
 
@@ -130,6 +133,79 @@ def option_checked(args):
     return ok
 
 
+def pad_buttons(args):
+    import pyatspi
+    want = args.enabled == "yes"
+
+    def look():
+        # The splash window has the main window's title too.
+        states = [n.getState().contains(pyatspi.STATE_SENSITIVE) for w in app_windows(args.pid)
+                  if w.name == args.window for n in descendants(w) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        return len(states) == 5 and all(s == want for s in states), f"pad buttons enabled: {states}"
+
+    ok, seen = until(time.monotonic() + args.wait, look)
+    print(seen if ok else f"FAIL {seen}")
+    return ok
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class ScreenGrab(Image):
+    """The whole screen as the X server holds it now. Read straight from the server it comes at
+    once, where a screenshot file takes half a second, and more under load: a bread in flight is
+    looked for where it still is."""
+
+    def __init__(self):  # not Image's: that one reads a file
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XGetImage.restype = ctypes.POINTER(XImage)
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                  ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        display = x11.XOpenDisplay(None)
+        if not display:
+            raise RuntimeError("cannot open the X display")
+        self.path = "the screen"
+        self.width, self.height = x11.XDisplayWidth(display, 0), x11.XDisplayHeight(display, 0)
+        image = x11.XGetImage(display, x11.XDefaultRootWindow(display), 0, 0, self.width, self.height,
+                              0xFFFFFFFF, 2)  # all planes, ZPixmap
+        if not image:
+            raise RuntimeError("cannot read the screen")
+        im = image.contents
+        if (im.bits_per_pixel, im.byte_order, im.red_mask, im.bytes_per_line) != (32, 0, 0xFF0000, 4 * self.width):
+            raise RuntimeError(f"unexpected screen format: {im.bits_per_pixel} bits, masks {im.red_mask:x}")
+        raw = ctypes.string_at(im.data, im.bytes_per_line * self.height)  # B, G, R, unused
+        rgb = bytearray(3 * self.width * self.height)
+        for channel in range(3):
+            rgb[channel::3] = raw[2 - channel::4]
+        self.data = bytes(rgb)
+        x11.XDestroyImage(image)
+        x11.XCloseDisplay(ctypes.c_void_p(display))
+
+
+def screen(args):
+    return Image(args.shot) if args.shot else ScreenGrab()
+
+
+def columns_showing(shot, y, x_from, x_to, pixel):
+    """The x from x_from up to x_to where row y of the shot shows this pixel."""
+    row, end = 3 * y * shot.width, 3 * (y * shot.width + x_to)
+    i = shot.data.find(pixel, row + 3 * x_from, end)
+    while i >= 0:
+        if (i - row) % 3 == 0:
+            yield (i - row) // 3
+        i = shot.data.find(pixel, i + 1, end)
+
+
 def matches(shot, ox, oy, picture, left, top, scale=1):
     """Whether every opaque pixel of the picture shows at (left, top) of the client area, as a
     scale x scale block of its own colour on a screen of that pixel ratio."""
@@ -146,7 +222,7 @@ def matches(shot, ox, oy, picture, left, top, scale=1):
 
 
 def find_player(args):
-    shot = Image(args.shot)
+    shot = screen(args)
     ox, oy = args.origin
     for name in ("p1", "p2", "p3"):
         picture = Image(f"{args.pictures}/{name}.png")
@@ -159,20 +235,30 @@ def find_player(args):
 
 
 def find_bread(args):
-    shot = Image(args.shot)
+    shot = screen(args)
     ox, oy = args.origin
     bread = Image(f"{args.pictures}/{args.picture}.png")
     # The frame draws the loaf's top 19 rows; its opaque pixels show exactly where nothing covers it.
     rows = [(x, y, bread.at(x, y)) for y in range(19) for x in range(bread.width) if bread.at(x, y) != BLACK]
     first_x, first_y, first = rows[0]
+    # The item is drawn 10 px right of the loaf and 12 px above it, and the loaf over its lower rows.
+    carried = []
+    if args.item:
+        item = Image(f"{args.pictures}/{args.item}.png")
+        carried = [(10 + x, y - 12, item.at(x, y)) for y in range(12) for x in range(item.width)
+                   if item.at(x, y) != BLACK]
+
+    def shows(left, top, pixels):
+        return all(0 <= left + x < 632 and 0 <= top + y and shot.at(ox + left + x, oy + top + y) == p
+                   for x, y, p in pixels)
+
     for top in range(-first_y, 356 - 19):
-        for left in range(-first_x, 632 - first_x):
-            if shot.at(ox + left + first_x, oy + top + first_y) != first:
-                continue
-            if all(0 <= left + x < 632 and shot.at(ox + left + x, oy + top + y) == p for x, y, p in rows):
+        for x in columns_showing(shot, oy + top + first_y, ox, ox + 632, first):
+            left = x - ox - first_x
+            if shows(left, top, rows) and shows(left, top, carried):
                 print(f"{left} {top}")
                 return True
-    print("FAIL no bread in sight")
+    print(f"FAIL no bread{' carrying ' + args.item if args.item else ''} in sight")
     return False
 
 
@@ -197,16 +283,22 @@ def main():
     checked.add_argument("--pid", required=True, type=int)
     checked.add_argument("--caption", required=True)
     checked.add_argument("--wait", type=float, default=5)
+    pad = sub.add_parser("pad")
+    pad.add_argument("--pid", required=True, type=int)
+    pad.add_argument("--window", required=True)
+    pad.add_argument("--enabled", required=True, choices=("yes", "no"))
+    pad.add_argument("--wait", type=float, default=5)
     for command in ("player", "bread"):
         p = sub.add_parser(command)
-        p.add_argument("--shot", required=True)
+        p.add_argument("--shot", help="a screenshot; without it the screen is read as it is now")
         p.add_argument("--origin", required=True, type=lambda s: tuple(int(v) for v in s.split(",")))
         p.add_argument("--pictures", required=True)
     sub.choices["player"].add_argument("--scale", type=int, default=1, help="the screen's device pixel ratio")
     sub.choices["bread"].add_argument("--picture", default="bread", help="bread, or pan2 after a corrected level")
+    sub.choices["bread"].add_argument("--item", help="the picture of the item that the bread must carry, e.g. it2")
     args = parser.parse_args()
-    run = {"texts": wait_texts, "text": label_text, "box": box_texts, "checked": option_checked, "player": find_player,
-           "bread": find_bread}[args.command]
+    run = {"texts": wait_texts, "text": label_text, "box": box_texts, "checked": option_checked, "pad": pad_buttons,
+           "player": find_player, "bread": find_bread}[args.command]
     return 0 if run(args) else 1
 
 

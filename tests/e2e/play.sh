@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end play: the real program under Xvfb with a window manager and key auto-repeat on, driven
 # only through its windows as a player would (the keypad with NumLock on, clicks, the mouse), and
-# read back from screenshots and through AT-SPI.
+# read back from the screen and through AT-SPI.
 #   walk     keypad 6 held walks right, keypad 4 held walks left facing left
 #   jump     keypad 8 held for 2 s at full stamina: the stamina text goes from 100 to 92, once
 #   clear    start level 1 in demonstration mode: the net held in the bread's path eats it, the
@@ -15,17 +15,23 @@
 #            flying instead of the loaf
 #   hidpi    a screen of device pixel ratio 2: the windows keep their layout at twice the size and
 #            every pixel of the player is a 2 x 2 block of its own colour
+#   items    demonstration mode: after a jump a power-up, and after another a power-up II, fill the
+#            stamina again and are counted down; the slow item slows the breads for 10 s
+#   stun     start level 24 in demonstration mode: a stone caught in the net disables the pad, keys
+#            are ignored, and 5 s later every count is one lower and the pad works again
 # Usage: play.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
 py=/usr/bin/python3 # Debian's: it has the AT-SPI bindings
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
+source "$here/play_items.sh"
 screen_py=$here/game_screen.py
 
 # Places in the status window's client area: the labels' corners and the pictures' middles.
 LEVEL=8,245 EATEN=124,182 STAMINA=124,216 COINS=30,36 COMMUNICATORS=30,114 NETS=30,134
-IT5=(16 42) IT3=(16 121) IT1=(16 141)
+DIAMONDS=30,16 POWER_UPS_II=30,56 SLOWS=30,76 POWER_UPS=30,94
+IT5=(16 42) IT6=(16 61) IT8=(16 81) IT4=(16 101) IT3=(16 121) IT1=(16 141)
 
 status_texts() { timeout 30 "$py" "$screen_py" texts --pid "$app" --window ステータス "$@"; }
 status_text() { timeout 30 "$py" "$screen_py" text --pid "$app" --window ステータス --at "$1"; }
@@ -41,15 +47,41 @@ client_origin() {
 click_at() { timeout 5 xdotool mousemove --sync "$1" "$2" click 1; }
 click_status() { click_at $((sx + $1)) $((sy + $2)); }
 
-shot() { timeout 10 import -window root "$work/shot.png"; }
+# Prints the player's left edge and picture (146 p1) as the screen shows them now; fails unless it
+# stands on the fence.
+player_on_screen() {
+  timeout 20 "$py" "$screen_py" player --origin "$mx,$my" --pictures "$src/assets/pictures" "$@"
+}
 
-# Sets left and picture to the player's left edge and picture (146 p1), from a screenshot.
+# Sets left and picture to the player's left edge and picture.
 find_player() {
   local seen
-  shot
-  seen=$(timeout 20 "$py" "$screen_py" player --shot "$work/shot.png" --origin "$mx,$my" \
-    --pictures "$src/assets/pictures" "$@") || fail "$seen"
+  seen=$(player_on_screen "$@") || fail "$seen"
   read -r left picture <<<"$seen"
+}
+
+# Prints the top-left corner of a bread that the screen shows now; the options are game_screen.py
+# bread's.
+bread_on_screen() {
+  timeout 20 "$py" "$screen_py" bread --origin "$mx,$my" --pictures "$src/assets/pictures" "$@"
+}
+
+# Moves the cursor so that the net, which hangs to the left of it, has its top-left corner at x $1,
+# y $2 of the main window's client area: it follows only every 300 ms. (No --sync: it would wait
+# for ever when the cursor is there already.)
+aim_net() {
+  timeout 5 xdotool mousemove $((mx - frame_left + $1 + 81)) $((my - frame_top + $2 + 25))
+}
+
+focus_main() {
+  timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$main"
+}
+
+# Keypad 8 held until the jump is charged in full, then released.
+full_jump() {
+  timeout 5 xdotool keydown KP_8
+  sleep 2
+  timeout 5 xdotool keyup KP_8
 }
 
 # ---- The scenarios, with the game started and its windows found ----
@@ -119,33 +151,24 @@ walk() {
 
 jump() {
   status_texts "$STAMINA=100" >/dev/null || fail "the stamina does not read 100 at the start"
-  timeout 5 xdotool keydown KP_8
-  sleep 2
-  timeout 5 xdotool keyup KP_8
+  full_jump
   status_texts --wait 3 "$STAMINA=92" || fail "a full jump at full stamina did not cost 8 %"
   sleep 1.5
   status_texts --wait 1 "$STAMINA=92" || fail "the stamina changed again after the jump"
 }
 
 clear_level() {
-  local frame left top net_at=0 deadline=$((SECONDS + 60)) bx by seen
-  frame=$(timeout 5 xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
-  IFS=', ' read -r left _ top _ <<<"$frame"
-  [[ -n $top ]] || fail "no frame extents on the main window"
+  local net_at=0 deadline=$((SECONDS + 60)) bx by seen
   until find_titled '^レベル1クリア!!$'; do
     ((SECONDS < deadline)) || fail "no level-clear box within 60 s"
     if ((SECONDS >= net_at)); then # a net lasts 5 s
       click_status "${IT1[@]}"
       net_at=$((SECONDS + 5))
     fi
-    shot
-    if seen=$(timeout 20 "$py" "$screen_py" bread --shot "$work/shot.png" --origin "$mx,$my" \
-      --pictures "$src/assets/pictures"); then
+    if seen=$(bread_on_screen); then
       read -r bx by <<<"$seen"
-      # The net's catching strip, its right 11 columns, well ahead of the bread and at its height:
-      # the net follows the cursor only every 300 ms.
-      local net_left=$((bx - 80 - 74)) net_top=$((by - 24))
-      timeout 5 xdotool mousemove --sync $((mx - left + net_left + 81)) $((my - top + net_top + 25))
+      # The net's catching strip, its right 11 columns, well ahead of the bread and at its height.
+      aim_net $((bx - 80 - 74)) $((by - 24))
       sleep 0.8
     else
       sleep 0.2
@@ -192,9 +215,7 @@ cancelled() {
   local deadline=$((SECONDS + 15)) found_bread=""
   until [[ -n $found_bread ]]; do
     ((SECONDS < deadline)) || fail "no bread showing \"パン\" in 15 s"
-    shot
-    found_bread=$(timeout 20 "$py" "$screen_py" bread --picture pan2 --shot "$work/shot.png" --origin "$mx,$my" \
-      --pictures "$src/assets/pictures") || found_bread=""
+    found_bread=$(bread_on_screen --picture pan2) || found_bread=""
   done
   echo "the word パン flies at $found_bread"
 }
@@ -217,7 +238,8 @@ in_session() {
     fail "the AT-SPI bus did not start"
   timeout 5 numlockx on || fail "could not switch NumLock on"
   case $name in
-    clear | refusal | shop) : >admin.key ;;
+    clear | refusal | shop | items) : >admin.key ;;
+    stun) : >admin.key && level=24 ;;
     rival) level=30 ;;
     hidpi) scale=2 ;;
   esac
@@ -241,7 +263,11 @@ in_session() {
   sx=$ox sy=$oy
   client_origin "$main"
   mx=$ox my=$oy
-  timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$main"
+  local frame
+  frame=$(timeout 5 xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
+  IFS=', ' read -r frame_left _ frame_top _ <<<"$frame"
+  [[ -n $frame_top ]] || fail "no frame extents on the main window"
+  focus_main
   if ((scale == 1)); then
     status_texts "$LEVEL=レベル：$level" >/dev/null || fail "the status window does not show level $level"
   fi
@@ -255,6 +281,8 @@ in_session() {
     rival) rival ;;
     cancel) cancelled ;;
     hidpi) hidpi ;;
+    items) items ;;
+    stun) stun ;;
   esac
   close_and_expect_exit_0 "$main" "$app" 10 || fail "log: $work/app.log"
   app=""
@@ -268,11 +296,11 @@ if [[ ${1-} == --in-session ]]; then
 fi
 
 # ---- Outside: a private X server and D-Bus session for one run ----
-(($# == 3)) || fail "usage: $0 <crumblet binary> <source dir> <walk|jump|clear|refusal|shop|rival|cancel|hidpi>"
+(($# == 3)) || fail "usage: $0 <crumblet binary> <source dir> <walk|jump|clear|refusal|shop|rival|cancel|hidpi|items|stun>"
 bin=$(realpath "$1")
 src=$(realpath "$2")
 name=$3
-[[ " walk jump clear refusal shop rival cancel hidpi " == *" $name "* ]] || fail "unknown scenario $name"
+[[ " walk jump clear refusal shop rival cancel hidpi items stun " == *" $name "* ]] || fail "unknown scenario $name"
 require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"
