@@ -3,8 +3,12 @@
 # notches at a human rate, in demonstration mode so that the items are used too. It must not crash,
 # must write nothing to its error stream, and its resident memory must stay flat after the first
 # minute (less than 1 MB of growth).
+# Now and then the player hunts: puts out a net and holds it in a bread's path, so that levels are
+# cleared too.
 # Usage: long_run.sh <crumblet binary> <source dir> <seconds>
 set -euo pipefail
+
+py=/usr/bin/python3
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -13,7 +17,7 @@ source "$here/lib.sh"
 bin=$(realpath "$1")
 src=$(realpath "$2")
 seconds=$3
-require_tools Xvfb xdotool xwininfo numlockx timeout
+require_tools Xvfb xdotool xwininfo xprop numlockx timeout
 
 work=$(mktemp -d /tmp/crumblet-long.XXXXXX)
 app=""
@@ -47,6 +51,8 @@ origin() {
 }
 read -r mx my < <(origin "$main")
 read -r sx sy < <(origin "$status")
+IFS=', ' read -r frame_left _ frame_top _ < <(timeout 5 xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
+[[ -n $frame_top ]] || fail "no frame extents on the main window"
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$app/status"; }
 
 # A box or the shop may have opened: answered as a player would; true when there was one.
@@ -58,10 +64,30 @@ answer_boxes() {
   elif find_titled '^ERROR$'; then
     timeout 5 xdotool windowfocus --sync "$found" 2>/dev/null && timeout 5 xdotool key Return
   elif find_titled '^スーパー$'; then
-    timeout 5 xdotool windowfocus --sync "$found" 2>/dev/null && timeout 5 xdotool key Escape
+    local shop=$found x y
+    read -r x y < <(origin "$shop")
+    timeout 5 xdotool mousemove $((x + 312)) $((y + 30)) click 1 # a net, for the hunts
+    timeout 5 xdotool windowfocus --sync "$shop" 2>/dev/null && timeout 5 xdotool key Escape
   else
     return 1
   fi
+}
+
+# A net put out and held for its 5 s well ahead of a bread found on the screen, at its height: the
+# net hangs left of the cursor, its catching strip its right 11 columns.
+hunt() {
+  local until=$((SECONDS + 5)) seen bx by
+  timeout 5 xdotool mousemove $((sx + 16)) $((sy + 141)) click 1
+  while ((SECONDS < until)); do
+    answer_boxes && return
+    if seen=$(timeout 20 "$py" "$here/game_screen.py" bread --origin "$mx,$my" --pictures "$src/assets/pictures"); then
+      read -r bx by <<<"$seen"
+      timeout 5 xdotool mousemove $((mx - frame_left + bx - 154 + 81)) $((my - frame_top + by - 24 + 25))
+      sleep 0.8
+    else
+      sleep 0.3
+    fi
+  done
 }
 
 keys=(KP_2 KP_4 KP_5 KP_6 KP_8)
@@ -71,7 +97,7 @@ first_minute_rss=""
 events=0
 while ((SECONDS - start < seconds)); do
   kill -0 "$app" 2>/dev/null || fail "the program ended after $((SECONDS - start)) s; see $work/app.err"
-  case $((RANDOM % 10)) in
+  case $((RANDOM % 12)) in
     0 | 1 | 2 | 3)
       key=${keys[RANDOM % ${#keys[@]}]}
       timeout 5 xdotool keydown "$key"
@@ -85,6 +111,7 @@ while ((SECONDS - start < seconds)); do
       timeout 5 xdotool mousemove $((sx + 16)) $((sy + pictures[RANDOM % 7])) click 1
       ;;
     7) answer_boxes || true ;;
+    8) hunt ;;
     *)
       timeout 5 xdotool mousemove $((mx + RANDOM % 632)) $((my + RANDOM % 453))
       ;;
