@@ -15,8 +15,8 @@
 #            flying instead of the loaf
 #   hidpi    a screen of device pixel ratio 2: the windows keep their layout at twice the size and
 #            every pixel of the player is a 2 x 2 block of its own colour
-#   items    demonstration mode: after a jump a power-up, and after another a power-up II, fill the
-#            stamina again and are counted down; the slow item slows the breads for 10 s
+#   items    demonstration mode: after a jump each of a power-up, a power-up II and a communicator
+#            fills the stamina again and is counted down; the slow item slows the breads for 10 s
 #   stun     start level 24 in demonstration mode: a stone caught in the net disables the pad, keys
 #            are ignored, and 5 s later every count is one lower and the pad works again
 # Usage: play.sh <crumblet binary> <source dir> <scenario>

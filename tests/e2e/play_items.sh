@@ -34,7 +34,8 @@ SLOW_RATE=50 NORMAL_RATE=60
 
 items() {
   local clicked
-  status_texts "$STAMINA=100" "$POWER_UPS=パワーアップ×5" "$POWER_UPS_II=パワーアップⅡ×5" "$SLOWS=スロー×5" ||
+  status_texts "$STAMINA=100" "$POWER_UPS=パワーアップ×5" "$POWER_UPS_II=パワーアップⅡ×5" "$COMMUNICATORS=コミュニケーター×5" \
+    "$SLOWS=スロー×5" ||
     fail "demonstration mode did not start at full stamina with 5 of each item"
   full_jump
   status_texts --wait 3 "$STAMINA=92" >/dev/null || fail "a full jump did not bring the stamina to 92"
@@ -48,6 +49,13 @@ items() {
   click_status "${IT6[@]}"
   status_texts "$STAMINA=100" "$POWER_UPS_II=パワーアップⅡ×4" ||
     fail "the power-up II did not fill the stamina up from 92"
+  wait_for 15 player_on_screen >/dev/null || fail "the player did not land after the second jump"
+  focus_main
+  full_jump
+  status_texts --wait 3 "$STAMINA=92" >/dev/null || fail "the third full jump did not bring the stamina to 92"
+  click_status "${IT3[@]}"
+  status_texts "$STAMINA=100" "$COMMUNICATORS=コミュニケーター×4" ||
+    fail "the communicator did not fill the stamina up from 92"
 
   clicked=$(now_ms)
   click_status "${IT8[@]}"
