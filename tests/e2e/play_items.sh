@@ -32,30 +32,25 @@ bread_rate() {
 # most over a second or two at one frame in 700 ms.
 SLOW_RATE=50 NORMAL_RATE=60
 
+# A full jump from the fence brings the stamina to 92; the item picture at $1,$2 then fills it up
+# to 100 again, and the count label at $3 reads $4.
+refill_after_jump() {
+  wait_for 15 player_on_screen >/dev/null || fail "the player is not on the fence"
+  focus_main
+  full_jump
+  status_texts --wait 3 "$STAMINA=92" >/dev/null || fail "a full jump did not bring the stamina to 92"
+  click_status "$1" "$2"
+  status_texts "$STAMINA=100" "$3=$4" || fail "the item counted down to $4 did not fill the stamina up from 92"
+}
+
 items() {
   local clicked
   status_texts "$STAMINA=100" "$POWER_UPS=パワーアップ×5" "$POWER_UPS_II=パワーアップⅡ×5" "$COMMUNICATORS=コミュニケーター×5" \
     "$SLOWS=スロー×5" ||
     fail "demonstration mode did not start at full stamina with 5 of each item"
-  full_jump
-  status_texts --wait 3 "$STAMINA=92" >/dev/null || fail "a full jump did not bring the stamina to 92"
-  click_status "${IT4[@]}"
-  status_texts "$STAMINA=100" "$POWER_UPS=パワーアップ×4" || fail "the power-up did not fill the stamina up from 92"
-  # A second jump charges only from the fence.
-  wait_for 15 player_on_screen >/dev/null || fail "the player did not land after the jump"
-  focus_main
-  full_jump
-  status_texts --wait 3 "$STAMINA=92" >/dev/null || fail "the second full jump did not bring the stamina to 92"
-  click_status "${IT6[@]}"
-  status_texts "$STAMINA=100" "$POWER_UPS_II=パワーアップⅡ×4" ||
-    fail "the power-up II did not fill the stamina up from 92"
-  wait_for 15 player_on_screen >/dev/null || fail "the player did not land after the second jump"
-  focus_main
-  full_jump
-  status_texts --wait 3 "$STAMINA=92" >/dev/null || fail "the third full jump did not bring the stamina to 92"
-  click_status "${IT3[@]}"
-  status_texts "$STAMINA=100" "$COMMUNICATORS=コミュニケーター×4" ||
-    fail "the communicator did not fill the stamina up from 92"
+  refill_after_jump "${IT4[@]}" "$POWER_UPS" パワーアップ×4
+  refill_after_jump "${IT6[@]}" "$POWER_UPS_II" パワーアップⅡ×4
+  refill_after_jump "${IT3[@]}" "$COMMUNICATORS" コミュニケーター×4
 
   clicked=$(now_ms)
   click_status "${IT8[@]}"
