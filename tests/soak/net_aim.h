@@ -21,7 +21,8 @@ struct Frames {
     int interval = 100;
 };
 
-// The places a cursor on the screen can put the net at.
+// The places worth holding the net at: over the breads' heights, and about as far right as a cursor
+// on a 1,024-pixel screen takes it with the window at x 293.
 struct NetReach {
     int minRight = -40;
     int maxRight = 729;
