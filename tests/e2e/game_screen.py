@@ -17,48 +17,12 @@ import ctypes
 import sys
 import time
 
-from read_screen import BLACK, Image
+from read_screen import BLACK, Image, app_windows, descendants, labels_by_place, until
 
 GROUND = 324  # the player's top while it stands on the fence
 
 
-def app_windows(pid):
-    import pyatspi
-    app = next((a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == pid), None)
-    return [w for w in app if w] if app else []
-
-
-def extents(acc):
-    import pyatspi
-    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def until(deadline, look):
-    """Calls look() until it returns (True, what) or the time is up; the tree changes while it is read."""
-    seen = "nothing read yet"
-    while True:
-        try:
-            done, seen = look()
-            if done:
-                return True, seen
-        except Exception as e:  # noqa: BLE001 - a window that vanishes mid-read
-            seen = f"reading the accessibility tree failed: {e}"
-        if time.monotonic() > deadline:
-            return False, seen
-        time.sleep(0.2)
-
-
 def wait_texts(args):
-    import pyatspi
     wanted = {}
     for item in args.expect:
         place, text = item.split("=", 1)
@@ -69,12 +33,7 @@ def wait_texts(args):
         window = next((w for w in app_windows(args.pid) if w.name == args.window), None)
         if not window:
             return False, f"no window {args.window!r}"
-        wx, wy, _, _ = extents(window)
-        found = {}
-        for label in descendants(window):
-            if label.getRole() == pyatspi.ROLE_LABEL:
-                lx, ly, _, _ = extents(label)
-                found[(lx - wx, ly - wy)] = label.name
+        found = labels_by_place(window)
         got = {p: found.get(p) for p in wanted}
         return all(got[p] == wanted[p] for p in wanted), ", ".join(f"{p}: {got[p]!r}" for p in wanted)
 
@@ -84,18 +43,14 @@ def wait_texts(args):
 
 
 def label_text(args):
-    import pyatspi
     x, y = (int(v) for v in args.at.split(","))
 
     def look():
         window = next((w for w in app_windows(args.pid) if w.name == args.window), None)
         if not window:
             return False, f"no window {args.window!r}"
-        wx, wy, _, _ = extents(window)
-        for label in descendants(window):
-            if label.getRole() == pyatspi.ROLE_LABEL and extents(label)[:2] == (wx + x, wy + y):
-                return True, label.name
-        return False, f"no label at {x},{y}"
+        text = labels_by_place(window).get((x, y))
+        return text is not None, text if text is not None else f"no label at {x},{y}"
 
     ok, seen = until(time.monotonic() + args.wait, look)
     print(seen if ok else f"FAIL {seen}")

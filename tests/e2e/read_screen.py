@@ -128,49 +128,72 @@ def check_frame(args):
     return ok
 
 
-def check_status(args):
+def app_windows(pid):
+    """The top-level windows of the process on the accessibility bus."""
     import pyatspi
+    app = next((a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == pid), None)
+    return [w for w in app if w] if app else []
 
-    def extents(acc):
-        e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return e.x, e.y, e.width, e.height
 
-    def labels(node):
-        for child in node:
-            if child is None:
-                continue
-            if child.getRole() == pyatspi.ROLE_LABEL:
-                yield child
-            yield from labels(child)
+def extents(acc):
+    import pyatspi
+    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
 
-    # The labels are told apart by their place in the window's layout.
-    wanted = {(8, 245): ("lebel", f"レベル：{args.level}"), (124, 216): ("Label11", args.stamina)}
-    deadline, seen = time.monotonic() + args.wait, "the application never appeared on the accessibility bus"
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def labels_by_place(window):
+    """The texts of a window's labels, by their top-left corner in the window."""
+    import pyatspi
+    wx, wy, _, _ = extents(window)
+    return {(lx - wx, ly - wy): label.name for label in descendants(window)
+            if label.getRole() == pyatspi.ROLE_LABEL for lx, ly, _, _ in [extents(label)]}
+
+
+def until(deadline, look):
+    """Calls look() until it returns (True, what) or the time is up; the tree changes while it is read."""
+    seen = "nothing read yet"
     while True:
         try:
-            app = next((a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == args.pid), None)
-            window = app and next((w for w in app if w and w.name == "ステータス"), None)
-            if app and not window:
-                seen = f"no window \"ステータス\" among {[w.name for w in app if w]}"
-            if window:
-                wx, wy, ww, wh = extents(window)
-                found = {}
-                for label in labels(window):
-                    lx, ly, _, _ = extents(label)
-                    found[(lx - wx, ly - wy)] = label.name
-                got = {pos: found.get(pos) for pos in wanted}
-                seen = (f"window \"ステータス\" {ww}x{wh}; labels at the expected places: "
-                        + ", ".join(f"{wanted[p][0]} {p}: {got[p]!r}" for p in wanted))
-                if (ww, wh) == (170, 261) and all(got[p] == wanted[p][1] for p in wanted):
-                    print(f"status ok: {seen}")
-                    return True
-        except Exception as e:  # the tree changes while it is read; try again until the deadline
+            done, seen = look()
+            if done:
+                return True, seen
+        except Exception as e:  # noqa: BLE001 - a window that vanishes mid-read
             seen = f"reading the accessibility tree failed: {e}"
         if time.monotonic() > deadline:
-            want = ", ".join(f"{name} {text!r}" for name, text in wanted.values())
-            print(f"FAIL status window (want 170x261, {want}): {seen}")
-            return False
-        time.sleep(0.25)
+            return False, seen
+        time.sleep(0.2)
+
+
+def check_status(args):
+    # The labels are told apart by their place in the window's layout.
+    wanted = {(8, 245): ("lebel", f"レベル：{args.level}"), (124, 216): ("Label11", args.stamina)}
+
+    def look():
+        window = next((w for w in app_windows(args.pid) if w.name == "ステータス"), None)
+        if not window:
+            return False, "no window \"ステータス\""
+        _, _, ww, wh = extents(window)
+        found = labels_by_place(window)
+        got = {pos: found.get(pos) for pos in wanted}
+        seen = (f"window \"ステータス\" {ww}x{wh}; labels at the expected places: "
+                + ", ".join(f"{wanted[p][0]} {p}: {got[p]!r}" for p in wanted))
+        return (ww, wh) == (170, 261) and all(got[p] == wanted[p][1] for p in wanted), seen
+
+    ok, seen = until(time.monotonic() + args.wait, look)
+    if ok:
+        print(f"status ok: {seen}")
+    else:
+        want = ", ".join(f"{name} {text!r}" for name, text in wanted.values())
+        print(f"FAIL status window (want 170x261, {want}): {seen}")
+    return ok
 
 
 class XClientMessageEvent(ctypes.Structure):
