@@ -17,11 +17,7 @@ require_tools Xvfb xdotool timeout getconf
 
 work=$(mktemp -d /tmp/crumblet-cpu.XXXXXX)
 app=""
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null
-  end_run
-}
-trap cleanup EXIT
+trap end_run EXIT
 cp "$here/../assets/bimg.bmp" "$work/"
 start_xvfb
 export QT_QPA_PLATFORM=xcb

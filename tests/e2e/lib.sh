@@ -86,8 +86,12 @@ stop_xvfb() {
   xvfb=""
 }
 
-# Stops Xvfb; removes the work folder after a pass and keeps it to look at after a failure.
+# Ends the program if $app still runs, stops Xvfb; removes the work folder after a pass and keeps it
+# to look at after a failure.
 end_run() {
+  if [[ -n ${app-} ]]; then
+    kill "$app" 2>/dev/null || true
+  fi
   stop_xvfb
   if ((passed)); then rm -rf "$work"; else echo "kept $work"; fi
 }

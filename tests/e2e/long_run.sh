@@ -21,11 +21,7 @@ require_tools Xvfb xdotool xwininfo xprop numlockx timeout
 
 work=$(mktemp -d /tmp/crumblet-long.XXXXXX)
 app=""
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null
-  end_run
-}
-trap cleanup EXIT
+trap end_run EXIT
 cp "$src/assets/bimg.bmp" "$work/"
 : >"$work/admin.key"
 start_xvfb

@@ -228,7 +228,7 @@ hidpi() {
 }
 
 # ---- Inside the D-Bus session: run the game, find its windows, play the scenario ----
-in_session() {
+scenario() {
   local bin=$1 work=$3 name=$4 level=1 scale=1
   src=$2
   app=""
@@ -289,18 +289,8 @@ in_session() {
   echo "closed, exit code 0"
 }
 
-if [[ ${1-} == --in-session ]]; then
-  shift
-  in_session "$@"
-  exit
-fi
-
 # ---- Outside: a private X server and D-Bus session for one run ----
-(($# == 3)) || fail "usage: $0 <crumblet binary> <source dir> <walk|jump|clear|refusal|shop|rival|cancel|hidpi|items|stun>"
-bin=$(realpath "$1")
-src=$(realpath "$2")
-name=$3
-[[ " walk jump clear refusal shop rival cancel hidpi items stun " == *" $name "* ]] || fail "unknown scenario $name"
+take_arguments "walk jump clear refusal shop rival cancel hidpi items stun" "$@"
 require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"
@@ -312,7 +302,7 @@ mkdir -m 700 "$work/runtime"
 [[ $name == hidpi ]] && xvfb_screen=2560x1600x24
 start_xvfb
 export XDG_RUNTIME_DIR=$work/runtime
-if ! timeout --kill-after=5 110 dbus-run-session -- bash "$0" --in-session "$bin" "$src" "$work" "$name" 2>>"$work/session.log"; then
+if ! timeout --kill-after=5 110 dbus-run-session -- bash "$0" --scenario "$bin" "$src" "$work" "$name" 2>>"$work/session.log"; then
   timeout 10 import -window root "$work/failure.png" 2>/dev/null && echo "screenshot: $work/failure.png"
   fail "scenario $name; session log: $work/session.log, program log: $work/app.log"
 fi
