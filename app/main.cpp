@@ -5,6 +5,8 @@
 #include "picture_file.h"
 #include "qt_cursor.h"
 #include "picture_resources.h"
+#include "platform.h"
+#include "player_input.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
 #include "shop_window.h"
@@ -52,12 +54,14 @@ int main(int argc, char** argv)
 {
     if (const auto exitCode = answerHelpOrVersion(argc, argv))
         return *exitCode;
+    preferX11Display();
     QApplication app(argc, argv);
     if (const auto exitCode = refuseLeftoverArguments(QApplication::arguments()))
         return *exitCode;
     QApplication::setApplicationName(QStringLiteral("Crumblet"));
     QApplication::setQuitOnLastWindowClosed(false);
     useGameFont();
+    useDetectableAutoRepeat();
 
     QtClock clock;
     Scheduler scheduler(clock);

@@ -18,7 +18,7 @@ MainWindow::MainWindow(Game& game)
               game_.handle([this, key] { game_.player.FormKeyDown(key); });
           else
               game_.handle([this, key] { game_.player.FormKeyUp(key); });
-      }, keyIsDownOnKeyboard)
+      })
 {
     ui_->setupUi(this);
     move(209, 144); // until start-up places it beside the others
@@ -103,35 +103,37 @@ void MainWindow::showEvent(QShowEvent* event)
     setFocus();
 }
 
+// Keys act only while the main window has the focus and no box is open.
+bool MainWindow::takesKeys() const
+{
+    return isActiveWindow() && noBoxOpen();
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int key = virtualKeyOf(*event);
-    if (key == 0) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    keys_.press(key, event->timestamp(), event->nativeScanCode());
+    if (takesKeys())
+        keys_.press(virtualKeyOf(*event), event->nativeScanCode());
+    event->accept();
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    const int key = virtualKeyOf(*event);
-    if (key == 0) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
-    keys_.release(key, event->timestamp(), event->isAutoRepeat());
+    if (takesKeys())
+        keys_.release(virtualKeyOf(*event), event->nativeScanCode(), event->isAutoRepeat());
+    event->accept();
 }
 
 void MainWindow::wheelEvent(QWheelEvent* event)
 {
+    event->accept();
+    if (!noBoxOpen())
+        return;
     for (int n = wheel_.add(event->angleDelta().y()); n != 0; n += n > 0 ? -1 : 1) {
         if (n > 0)
             game_.handle([this] { game_.player.FormMouseWheelUp(); });
         else
             game_.handle([this] { game_.player.FormMouseWheelDown(); });
     }
-    event->accept();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -35,6 +35,7 @@ protected:
 
 private:
     void bind();
+    bool takesKeys() const;
 
     Game& game_;
     std::unique_ptr<Ui::Form1> ui_;

@@ -2,15 +2,19 @@
 
 #include "player.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QGuiApplication>
 #include <QToolButton>
 
 #include <xcb/xcb.h>
+// The header names a member "explicit".
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
+#include <cstdint>
 #include <cstdlib>
-
 #include <utility>
 
 namespace crumblet {
@@ -37,78 +41,43 @@ int WheelNotches::add(int angleDelta)
     return notches;
 }
 
-KeypadKeys::KeypadKeys(Deliver deliver, IsDown isDown) : deliver_(std::move(deliver)), isDown_(std::move(isDown))
+bool noBoxOpen()
 {
-    wait_.setSingleShot(true);
-    wait_.setInterval(kPairWaitMs);
-    QObject::connect(&wait_, &QTimer::timeout, [this] { flush(); });
-    check_.setInterval(kHeldCheckMs);
-    QObject::connect(&check_, &QTimer::timeout, [this] { checkHeld(); });
+    return QApplication::activeModalWidget() == nullptr;
 }
 
-void KeypadKeys::press(int virtualKey, quint64 timestamp, quint32 scanCode)
+void KeypadKeys::press(int virtualKey, quint32 scanCode)
 {
-    if (pendingKey_ == virtualKey && pendingTime_ == timestamp) {
-        pendingKey_ = 0; // the release was the first half of a repeat
-        wait_.stop();
-    } else {
-        flush();
-    }
-    held_[virtualKey] = scanCode;
-    if (!check_.isActive())
-        check_.start();
+    if (virtualKey == 0)
+        return;
+    down_[scanCode] = virtualKey;
     deliver_(virtualKey, true);
 }
 
-void KeypadKeys::release(int virtualKey, quint64 timestamp, bool flaggedAsRepeat)
+void KeypadKeys::release(int virtualKey, quint32 scanCode, bool flaggedAsRepeat)
 {
-    // A key that is not held was released already (its release recovered from the keyboard).
-    if (flaggedAsRepeat || held_.count(virtualKey) == 0)
+    if (flaggedAsRepeat)
         return;
-    flush();
-    pendingKey_ = virtualKey;
-    pendingTime_ = timestamp;
-    wait_.start();
-}
-
-void KeypadKeys::flush()
-{
-    wait_.stop();
-    if (pendingKey_ != 0)
-        up(std::exchange(pendingKey_, 0));
-}
-
-void KeypadKeys::up(int virtualKey)
-{
-    held_.erase(virtualKey);
-    if (held_.empty())
-        check_.stop();
-    deliver_(virtualKey, false);
-}
-
-void KeypadKeys::checkHeld()
-{
-    for (auto it = held_.begin(); it != held_.end();) {
-        const int key = it->first;
-        const bool down = isDown_(it->second);
-        ++it;
-        if (!down && key != pendingKey_)
-            up(key);
+    if (const auto it = down_.find(scanCode); it != down_.end()) {
+        virtualKey = it->second;
+        down_.erase(it);
     }
+    if (virtualKey != 0)
+        deliver_(virtualKey, false);
 }
 
-bool keyIsDownOnKeyboard(quint32 scanCode)
+bool useDetectableAutoRepeat()
 {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || scanCode == 0 || scanCode > 255)
-        return true;
+    if (!x11)
+        return false;
     xcb_connection_t* connection = x11->connection();
-    xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
-    if (!reply)
-        return true;
-    const bool down = (reply->keys[scanCode / 8] >> (scanCode % 8)) & 1;
+    const std::uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    xcb_xkb_per_client_flags_reply_t* reply = xcb_xkb_per_client_flags_reply(
+        connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr);
+    const bool granted = reply && (reply->value & flag) != 0;
     std::free(reply);
-    return down;
+    return granted;
 }
 
 PadInput::PadInput(Game& game, std::array<QToolButton*, 5> buttons) : game_(game), buttons_(buttons)
@@ -133,8 +102,8 @@ bool PadInput::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick: {
         if (index < 0)
             return false;
-        // One press at a time; a disabled pad takes none.
-        if (held_ < 0 && buttons_[static_cast<std::size_t>(index)]->isEnabled()) {
+        // One press at a time; a disabled pad takes none, nor does any while a box is open.
+        if (held_ < 0 && buttons_[static_cast<std::size_t>(index)]->isEnabled() && noBoxOpen()) {
             held_ = index;
             heldWith_ = static_cast<QMouseEvent*>(event)->button();
             press(index);
@@ -148,7 +117,10 @@ bool PadInput::eventFilter(QObject* watched, QEvent* event)
         QToolButton* button = buttons_[static_cast<std::size_t>(held_)];
         const bool over = button->rect().contains(button->mapFromGlobal(mouse->globalPosition().toPoint()));
         const int was = std::exchange(held_, -1);
-        release(was, over && heldWith_ == Qt::LeftButton);
+        if (noBoxOpen())
+            release(was, over && heldWith_ == Qt::LeftButton);
+        else
+            button->setDown(false); // a box takes every input: this release is lost to the game
         return true;
     }
     default:

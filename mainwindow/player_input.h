@@ -3,7 +3,6 @@
 #include "game.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -28,40 +27,32 @@ private:
     int pending_ = 0;
 };
 
-// The keypad keys as the game wants them: a held key is one key-down, repeated, and one key-up.
-// On X11 a held key repeats as release-press pairs that carry one timestamp; Qt flags only some of
-// them as auto-repeat, and when the real release falls in the same millisecond as a repeat, Qt
-// loses it. So a release waits a moment: a press of the same key with the same timestamp makes it a
-// repeat (dropped; the press is a repeated key-down), otherwise it is delivered. And while a key is
-// held, the keyboard is asked now and then whether it still is: a lost release is delivered then.
+// Whether the game takes input from its windows now: never while one of its modal boxes is open.
+bool noBoxOpen();
+
+// The keypad keys as the rules want them: every press a key-down (a held key repeats as presses
+// only, see useDetectableAutoRepeat) and each release a key-up, the moment Qt delivers it. A
+// release belongs to the key that went down: a keypad digit still counts as that digit when it
+// comes up after NumLock changed meanwhile. Where the server repeats a held key as release-press
+// pairs after all, the releases Qt flags as auto-repeat are dropped.
 class KeypadKeys final {
 public:
     using Deliver = std::function<void(int virtualKey, bool down)>;
-    // Whether the key with this native scan code is down on the keyboard now.
-    using IsDown = std::function<bool(quint32 scanCode)>;
-    KeypadKeys(Deliver deliver, IsDown isDown);
+    explicit KeypadKeys(Deliver deliver) : deliver_(std::move(deliver)) {}
 
-    void press(int virtualKey, quint64 timestamp, quint32 scanCode);
-    void release(int virtualKey, quint64 timestamp, bool flaggedAsRepeat);
-    static constexpr int kPairWaitMs = 30;
-    static constexpr int kHeldCheckMs = 150;
+    // virtualKey is virtualKeyOf() the event: 0 for a key the game does not listen to.
+    void press(int virtualKey, quint32 scanCode);
+    void release(int virtualKey, quint32 scanCode, bool flaggedAsRepeat);
 
 private:
-    void flush();
-    void up(int virtualKey);
-    void checkHeld();
-
     Deliver deliver_;
-    IsDown isDown_;
-    int pendingKey_ = 0;
-    quint64 pendingTime_ = 0;
-    QTimer wait_;
-    std::map<int, quint32> held_; // virtual key -> scan code
-    QTimer check_;
+    std::map<quint32, int> down_; // scan code -> the keypad digit it pressed
 };
 
-// Whether a key is down on the X11 keyboard now; true where that cannot be asked.
-bool keyIsDownOnKeyboard(quint32 scanCode);
+// Asks the X server to send a held key as repeated presses and a single release when it is really
+// let go (the keyboard extension's detectable auto-repeat, for this program's connection). False
+// where that cannot be had: not on X11, or the server refused.
+bool useDetectableAutoRepeat();
 
 // The pad's press and release, tracked by the pad itself rather than by the buttons: any mouse
 // button presses a pad button, no new press is taken while the pad is disabled, and the release of

@@ -90,7 +90,7 @@ private slots:
         QTest::keyPress(g.window.windowHandle(), Qt::Key_4, Qt::KeypadModifier);
         QCOMPARE(g.state.walkStep, -10);
         QTest::keyRelease(g.window.windowHandle(), Qt::Key_4, Qt::KeypadModifier);
-        QTRY_VERIFY(!g.game.timers.lrctl.enabled()); // a release waits a moment for a repeat's press
+        QVERIFY(!g.game.timers.lrctl.enabled());
         g.state.walkStep = 0;
         SeenBox seen;
         bool inputReached = true;

@@ -1,10 +1,12 @@
-// The main window's input: the pad with any mouse button, the keypad with auto-repeat, the wheel.
+// The main window's input: the pad with any mouse button, the keypad with auto-repeat, the wheel,
+// and none of them while a box is open.
 #include "game_fixture.h"
 #include "main_window.h"
 #include "player_input.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -18,40 +20,31 @@ QToolButton* pad(QWidget& window, const char* name)
     return window.findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
-quint64 serverTime = 1000; // the X server's time of the key events, in ms
+constexpr quint32 kScanKeypad4 = 83, kScanKeypad6 = 85, kScanKeypad8 = 80, kScanKeypad2 = 88, kScanKeypad5 = 84;
 
-void sendKey(QWidget& window, QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat = false,
-             quint64 timestamp = ++serverTime)
+quint32 scanCodeOf(int qtKey)
 {
-    QKeyEvent event(type, qtKey, modifiers, QString(), autoRepeat);
-    event.setTimestamp(timestamp);
-    QApplication::sendEvent(&window, &event);
-}
-
-void keypad(QWidget& window, QEvent::Type type, int qtKey, bool autoRepeat = false, quint64 timestamp = ++serverTime)
-{
-    sendKey(window, type, qtKey, Qt::KeypadModifier, autoRepeat, timestamp);
-}
-
-// A held key on X11: the first press, then release-press pairs that share a timestamp, of which Qt
-// flags only some as auto-repeat.
-void holdKeypad(QWidget& window, int qtKey, int repeats)
-{
-    keypad(window, QEvent::KeyPress, qtKey);
-    for (int r = 0; r < repeats; ++r) {
-        serverTime += 40;
-        const bool flagged = r % 3 == 1;
-        keypad(window, QEvent::KeyRelease, qtKey, flagged, serverTime);
-        keypad(window, QEvent::KeyPress, qtKey, flagged, serverTime);
+    switch (qtKey) {
+    case Qt::Key_2: return kScanKeypad2;
+    case Qt::Key_4: return kScanKeypad4;
+    case Qt::Key_5: return kScanKeypad5;
+    case Qt::Key_6: return kScanKeypad6;
+    case Qt::Key_8: return kScanKeypad8;
+    default: return 0;
     }
 }
 
-// A real release reaches the game once the moment for a repeat's press has passed.
-void releaseKeypad(QWidget& window, int qtKey)
+void sendKey(QWidget& window, QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers, bool autoRepeat = false,
+             quint32 scanCode = 0)
 {
-    serverTime += 300;
-    keypad(window, QEvent::KeyRelease, qtKey, false, serverTime);
-    QTest::qWait(KeypadKeys::kPairWaitMs + 20);
+    QKeyEvent event(type, qtKey, modifiers, scanCode, 0, 0, QString(), autoRepeat);
+    QApplication::sendEvent(&window, &event);
+}
+
+// A keypad digit with NumLock on, as the X server sends it.
+void keypad(QWidget& window, QEvent::Type type, int qtKey, bool autoRepeat = false)
+{
+    sendKey(window, type, qtKey, Qt::KeypadModifier, autoRepeat, scanCodeOf(qtKey));
 }
 
 void wheel(QWidget& window, int delta)
@@ -70,6 +63,10 @@ struct Playing {
     {
         fx.create();
         fx.start("1");
+        // Keys reach the game only while its window is the active one.
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
     }
     void disablePad()
     {
@@ -148,79 +145,128 @@ private slots:
         QCOMPARE(p.state.mouthOpen, 0);
     }
 
-    void keypadKeysWithAutoRepeatAreHeldKeys()
+    // With detectable auto-repeat a held key is a press, repeated presses and one release; every
+    // event reaches the rules at once, in the same turn of the event loop.
+    void keysReachTheRulesTheMomentTheyArrive()
     {
         Playing p;
         GameState& s = p.state;
         Timers& timers = p.fx.game.timers;
 
-        holdKeypad(p.window, Qt::Key_4, 5);
-        QTest::qWait(KeypadKeys::kPairWaitMs + 20);
-        QVERIFY2(timers.lrctl.enabled(), "an auto-repeat release stopped the walk");
+        keypad(p.window, QEvent::KeyPress, Qt::Key_4);
         QCOMPARE(s.walkStep, -10);
-        releaseKeypad(p.window, Qt::Key_4);
-        QVERIFY(!timers.lrctl.enabled());
+        QVERIFY(timers.lrctl.enabled());
+        s.c.picture = &p.fx.pictures.p1;
+        keypad(p.window, QEvent::KeyPress, Qt::Key_4); // a repeat: one more key-down
+        QCOMPARE(s.c.picture, &p.fx.pictures.p3);
+        QVERIFY(timers.lrctl.enabled());
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_4);
+        QVERIFY2(!timers.lrctl.enabled(), "the release did not reach the rules at once");
 
-        // Keypad 8 held: it charges, and only the real release jumps.
+        // Keypad 8 held: it charges, and only its release jumps.
         s.jumpCharge = 26;
-        holdKeypad(p.window, Qt::Key_8, 5);
-        QTest::qWait(KeypadKeys::kPairWaitMs + 20);
-        QCOMPARE(s.c.top, 324);
+        for (int r = 0; r < 5; ++r)
+            keypad(p.window, QEvent::KeyPress, Qt::Key_8);
         QCOMPARE(s.jumpSpeed, -1);
-        releaseKeypad(p.window, Qt::Key_8);
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_8);
         QCOMPARE(s.jumpSpeed, 56);
 
-        // Keypad 2 acts on its press and its real release, not on the repeats' releases.
+        // Keypad 2 acts on its press and on its release.
         s.jumpSpeed = 30;
         keypad(p.window, QEvent::KeyPress, Qt::Key_2);
         QCOMPARE(s.jumpSpeed, 0);
         s.jumpSpeed = 30;
-        serverTime += 40;
-        keypad(p.window, QEvent::KeyRelease, Qt::Key_2, false, serverTime);
-        keypad(p.window, QEvent::KeyPress, Qt::Key_2, false, serverTime);
-        QCOMPARE(s.jumpSpeed, 0); // the repeat's press acts as a key-down
-        s.jumpSpeed = 30;
-        QTest::qWait(KeypadKeys::kPairWaitMs + 20);
-        QCOMPARE(s.jumpSpeed, 30); // its release did not
-        releaseKeypad(p.window, Qt::Key_2);
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_2);
         QCOMPARE(s.jumpSpeed, 0);
 
-        holdKeypad(p.window, Qt::Key_5, 3);
-        QCOMPARE(s.mouthOpen, 1);
-        releaseKeypad(p.window, Qt::Key_5);
-        QCOMPARE(s.mouthOpen, 0);
-
-        // Keys held together: the release of one comes before the next key's press.
+        // Keys held together: the release of one does not end the other.
         keypad(p.window, QEvent::KeyPress, Qt::Key_6);
         keypad(p.window, QEvent::KeyPress, Qt::Key_5);
         keypad(p.window, QEvent::KeyRelease, Qt::Key_6);
-        keypad(p.window, QEvent::KeyPress, Qt::Key_4);
-        QVERIFY(timers.lrctl.enabled()); // 6 released, then 4 pressed: walking left
-        QCOMPARE(s.walkStep, -10);
+        QVERIFY(!timers.lrctl.enabled());
         QCOMPARE(s.mouthOpen, 1);
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_5);
+        QCOMPARE(s.mouthOpen, 0);
     }
 
-    // A release that never arrives (X11 can lose it when it falls in the same millisecond as a
-    // repeat): once the keyboard says the key is up, the key-up is delivered all the same, once.
-    void aLostReleaseIsRecoveredFromTheKeyboard()
+    // Where the server still repeats a held key as release-press pairs, the releases that Qt flags
+    // as auto-repeat are dropped and the presses count as repeated key-downs.
+    void aFlaggedRepeatPairIsOneMoreKeyDown()
     {
-        std::vector<std::pair<int, bool>> delivered;
-        bool down = true;
-        KeypadKeys keys([&](int key, bool isDown) { delivered.emplace_back(key, isDown); },
-                        [&](quint32 scanCode) { return scanCode != 85 || down; });
-        keys.press(102, 500, 85);
-        keys.release(102, 540, false);
-        keys.press(102, 540, 85); // a repeat
-        QTest::qWait(KeypadKeys::kHeldCheckMs + 50);
-        QCOMPARE(delivered.size(), std::size_t{2}); // still held: two key-downs, no key-up
-        down = false; // let go, and the release lost
-        QTRY_COMPARE_WITH_TIMEOUT(delivered.size(), std::size_t{3}, 1000);
-        QCOMPARE(delivered.back(), std::make_pair(102, false));
-        QTest::qWait(KeypadKeys::kHeldCheckMs * 2);
-        QCOMPARE(delivered.size(), std::size_t{3});
-        keys.release(102, 900, false); // should the release come after all, nothing more happens
-        QTest::qWait(KeypadKeys::kPairWaitMs + 20);
-        QCOMPARE(delivered.size(), std::size_t{3});
+        Playing p;
+        keypad(p.window, QEvent::KeyPress, Qt::Key_4);
+        p.state.c.picture = &p.fx.pictures.p1;
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_4, true);
+        QVERIFY2(p.fx.game.timers.lrctl.enabled(), "an auto-repeat release stopped the walk");
+        keypad(p.window, QEvent::KeyPress, Qt::Key_4, true);
+        QCOMPARE(p.state.c.picture, &p.fx.pictures.p3);
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_4);
+        QVERIFY(!p.fx.game.timers.lrctl.enabled());
+    }
+
+    // The key that went down comes up: a keypad 6 let go after NumLock went off arrives as the
+    // keypad's right arrow, and still ends the walk.
+    void aReleaseBelongsToTheKeyThatWentDown()
+    {
+        Playing p;
+        keypad(p.window, QEvent::KeyPress, Qt::Key_6);
+        QVERIFY(p.fx.game.timers.lrctl.enabled());
+        sendKey(p.window, QEvent::KeyRelease, Qt::Key_Right, Qt::KeypadModifier, false, kScanKeypad6);
+        QVERIFY(!p.fx.game.timers.lrctl.enabled());
+        // Pressed with NumLock off, the same key is an arrow and does nothing either way.
+        sendKey(p.window, QEvent::KeyPress, Qt::Key_Right, Qt::KeypadModifier, false, kScanKeypad6);
+        QVERIFY(!p.fx.game.timers.lrctl.enabled());
+    }
+
+    // Keys act only while the main window is the active window.
+    void anInactiveWindowTakesNoKeys()
+    {
+        Playing p;
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        keypad(p.window, QEvent::KeyPress, Qt::Key_4);
+        QVERIFY(!p.fx.game.timers.lrctl.enabled());
+        p.fx.game.player.FormKeyDown(key::Numpad5); // the mouth opened, and the key let go elsewhere
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_5);
+        QCOMPARE(p.state.mouthOpen, 1);
+    }
+
+    // While a modal box of the game is open no key, pad press or wheel notch reaches the rules, and
+    // a pad button held into the box is let go without its handler.
+    void nothingReachesTheRulesWhileABoxIsOpen()
+    {
+        Playing p;
+        QToolButton* jump = pad(p.window, "SpeedButton2");
+        QTest::mousePress(jump, Qt::LeftButton);
+        keypad(p.window, QEvent::KeyPress, Qt::Key_5);
+        QCOMPARE(p.state.mouthOpen, 1);
+        const int left = p.state.c.left;
+        bool tried = false;
+        QTimer::singleShot(0, [&] {
+            keypad(p.window, QEvent::KeyRelease, Qt::Key_5);
+            keypad(p.window, QEvent::KeyPress, Qt::Key_4);
+            wheel(p.window, 120);
+            QTest::mouseRelease(jump, Qt::LeftButton);
+            QTest::mousePress(pad(p.window, "SpeedButton3"), Qt::LeftButton);
+            QTest::mouseRelease(pad(p.window, "SpeedButton3"), Qt::LeftButton);
+            tried = true;
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        QMessageBox box(QMessageBox::Information, QStringLiteral("box"), QStringLiteral("box"), QMessageBox::Ok);
+        box.exec();
+        QVERIFY(tried);
+        QCOMPARE(p.state.mouthOpen, 1);
+        QCOMPARE(p.state.c.left, left);
+        QCOMPARE(p.state.walkStep, 0);
+        QVERIFY(!p.fx.game.timers.lrctl.enabled());
+        QVERIFY(p.fx.game.timers.Timer3.enabled()); // the charge goes on: its release was lost
+        QVERIFY(!jump->isDown());
+        // After the box the pad takes presses again.
+        QTest::mousePress(pad(p.window, "SpeedButton3"), Qt::LeftButton);
+        QCOMPARE(p.state.walkStep, 10);
     }
 
     void otherKeysDoNothing()
