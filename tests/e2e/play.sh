@@ -3,7 +3,10 @@
 # only through its windows as a player would (the keypad with NumLock on, clicks, the mouse), and
 # read back from the screen and through AT-SPI.
 #   walk     keypad 6 held walks right, keypad 4 held walks left facing left
+#   tap      keypad 4 tapped for 78 ms moves nothing, held for 250 ms walks exactly two steps
 #   jump     keypad 8 held for 2 s at full stamina: the stamina text goes from 100 to 92, once
+#   hold-clear  demonstration mode: keypad 8 held while the net clears level 1 and let go while the
+#            level-clear box is open: no jump, neither in the box nor after it
 #   clear    start level 1 in demonstration mode: the net held in the bread's path eats it, the
 #            level-clear box comes with its caption and text, Return closes it, and the status
 #            window shows level 2 and 0 of 2 eaten
@@ -157,7 +160,8 @@ jump() {
   status_texts --wait 1 "$STAMINA=92" || fail "the stamina changed again after the jump"
 }
 
-clear_level() {
+# Hunts the bread of level 1 with the net until the level-clear box shows ($found).
+hunt_until_level_clear() {
   local net_at=0 deadline=$((SECONDS + 60)) bx by seen
   until find_titled '^レベル1クリア!!$'; do
     ((SECONDS < deadline)) || fail "no level-clear box within 60 s"
@@ -174,8 +178,52 @@ clear_level() {
       sleep 0.2
     fi
   done
+}
+
+clear_level() {
+  hunt_until_level_clear
   answer_box 'レベル1クリア!!' 'レベル1クリア!!  '
   status_texts "$LEVEL=レベル：2" "$EATEN=0/2" || fail "the status window did not move on to level 2"
+}
+
+# Keypad 4 tapped for less than a walk step's 100 ms moves nothing; held 250 ms it walks two steps.
+tap() {
+  local left picture
+  find_player
+  [[ $left == 146 ]] || fail "the player stands at $left, not 146"
+  timeout 5 xdotool keydown KP_4 sleep 0.078 keyup KP_4
+  sleep 0.3
+  find_player
+  [[ $left == 146 ]] || fail "a 78 ms tap of keypad 4 moved the player to $left"
+  timeout 5 xdotool keydown KP_4 sleep 0.25 keyup KP_4
+  sleep 0.3
+  find_player
+  [[ $left == 126 ]] || fail "keypad 4 held 250 ms took the player to $left, not two steps to 126"
+  echo "a 78 ms tap stays at 146, 250 ms walks to 126"
+}
+
+# Keypad 8 held into a level clear and let go while the box is open: no jump, neither in the box nor
+# after it (the box took the release).
+hold_into_clear() {
+  local box left picture
+  focus_main
+  timeout 5 xdotool keydown KP_8
+  hunt_until_level_clear
+  box=$found
+  timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$box"
+  timeout 5 xdotool keyup KP_8
+  sleep 0.5
+  status_texts --wait 1 "$STAMINA=100" || fail "letting keypad 8 go in the box cost stamina: a jump"
+  find_player
+  echo "keypad 8 let go in the box: still on the fence at $left, stamina 100"
+  answer_box 'レベル1クリア!!' 'レベル1クリア!!  '
+  sleep 6 # the new level's hop lands after 5.1 s
+  find_player
+  status_texts --wait 1 "$STAMINA=100" || fail "a jump came after the box"
+  sleep 1.5
+  find_player
+  status_texts --wait 1 "$STAMINA=100" || fail "a jump came after the box"
+  echo "after the box: the hop only, on the fence at $left, stamina 100"
 }
 
 refusal() {
@@ -238,7 +286,7 @@ scenario() {
     fail "the AT-SPI bus did not start"
   timeout 5 numlockx on || fail "could not switch NumLock on"
   case $name in
-    clear | refusal | shop | items) : >admin.key ;;
+    clear | refusal | shop | items | hold-clear) : >admin.key ;;
     stun) : >admin.key && level=24 ;;
     rival) level=30 ;;
     hidpi) scale=2 ;;
@@ -274,6 +322,8 @@ scenario() {
 
   case $name in
     walk) walk ;;
+    tap) tap ;;
+    hold-clear) hold_into_clear ;;
     jump) jump ;;
     clear) clear_level ;;
     refusal) refusal ;;
@@ -290,7 +340,7 @@ scenario() {
 }
 
 # ---- Outside: a private X server and D-Bus session for one run ----
-take_arguments "walk jump clear refusal shop rival cancel hidpi items stun" "$@"
+take_arguments "walk tap jump hold-clear clear refusal shop rival cancel hidpi items stun" "$@"
 require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"
