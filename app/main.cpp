@@ -71,17 +71,18 @@ int main(int argc, char** argv)
     StatusWindowState statusState;
 
     Game game(scheduler, random, dialogs, statusState, pictures);
-    QtCursor cursor;
-    game.ports.cursor = &cursor;
     QtPump pump(scheduler); // after the game's timers exist, so its first wait is theirs
-    MainWindow form1(game);
-    game.FormCreate(readBitmapFile);
-    ShopWindow form2(game);
-    StatusWindow form3(statusState, &game);
+    MainWindow form1(game.state, game.player, game.frame, game.runInput());
+    ShopWindow form2(game.shop, game.runInput());
+    StatusWindow form3(statusState, game.statusWindow, game.runInput());
     SplashWindow form4(form1, form3);
+    QtCursor cursor;
+    const AttachedPorts windows(game.ports, {&form1, &cursor, &form2});
+    // Once every window exists: a failed load's error box runs the timers, and they reach the windows.
+    game.FormCreate(readBitmapFile);
 
-    QtStartupWindows windows(form3, form4);
-    startGame(game, windows, std::filesystem::current_path());
+    QtStartupWindows startup(form3, form4);
+    startGame(game, startup, std::filesystem::current_path());
     form1.show();
     return QApplication::exec();
 }

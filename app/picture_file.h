@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game.h"
+#include "picture.h"
+
+#include <string>
 
 namespace crumblet {
 

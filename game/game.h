@@ -23,13 +23,6 @@
 
 namespace crumblet {
 
-// A picture file read from disk: the image, or why it could not be read.
-struct PictureLoad {
-    std::optional<Surface> image;
-    std::string error;
-};
-using PictureReader = std::function<PictureLoad(const std::string& fileName)>;
-
 // The game world put together: the shared state, the timers on the one scheduler, the units that
 // hold the rules, and the ports to the windows. It wires each tick to its handler and runs every
 // handler under the error report; the rules themselves live in the units.
@@ -49,6 +42,11 @@ public:
 
     // Runs an input handler the way ticks run: a failure is reported and the game goes on.
     void handle(const std::function<void()>& handler) { errors_.run(handler); }
+    // The same, for a view to hold: each view runs the handlers of the unit it drives through it.
+    RunInput runInput()
+    {
+        return [this](const std::function<void()>& handler) { handle(handler); };
+    }
 
     GameState state;
     StatusWindowState& status;

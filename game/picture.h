@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace crumblet {
@@ -75,5 +78,12 @@ void drawOpaque(Surface& dest, int x, int y, const Surface& source);
 
 // Fills a rectangle of dest, clipped.
 void fillRect(Surface& dest, int x, int y, int width, int height, Pixel colour);
+
+// A picture file read from disk: the image, or why it could not be read.
+struct PictureLoad {
+    std::optional<Surface> image;
+    std::string error;
+};
+using PictureReader = std::function<PictureLoad(const std::string& fileName)>;
 
 } // namespace crumblet

@@ -49,4 +49,17 @@ struct Ports {
     int outerWidth() const { return mainWindow ? mainWindow->outerWidth() : kClientWidth; }
 };
 
+// The windows attached to the rules for as long as it lives, all in one place: the windows go
+// before the game that talks to them.
+class AttachedPorts {
+public:
+    AttachedPorts(Ports& ports, Ports windows) : ports_(ports) { ports_ = windows; }
+    ~AttachedPorts() { ports_ = {}; }
+    AttachedPorts(const AttachedPorts&) = delete;
+    AttachedPorts& operator=(const AttachedPorts&) = delete;
+
+private:
+    Ports& ports_;
+};
+
 } // namespace crumblet

@@ -6,19 +6,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 namespace crumblet {
 
-MainWindow::MainWindow(Game& game)
-    : game_(game), ui_(std::make_unique<Ui::Form1>()), keys_([this](int key, bool down) {
-          if (down)
-              game_.handle([this, key] { game_.player.FormKeyDown(key); });
-          else
-              game_.handle([this, key] { game_.player.FormKeyUp(key); });
-      })
+MainWindow::MainWindow(GameState& state, Player& player, Frame& frame, RunInput run)
+    : frame_(frame), run_(std::move(run)), ui_(std::make_unique<Ui::Form1>())
 {
     ui_->setupUi(this);
     move(209, 144); // until start-up places it beside the others
@@ -34,23 +27,17 @@ MainWindow::MainWindow(Game& game)
     ui_->SpeedButton5->setIcon(padGlyph(PadGlyph::Dot));
     // The keys go to the window itself, also after a pad button was clicked.
     setFocusPolicy(Qt::StrongFocus);
-    pad_ = std::make_unique<PadInput>(game_, std::array<QToolButton*, 5>{ui_->SpeedButton1, ui_->SpeedButton2,
-                                                                      ui_->SpeedButton3, ui_->SpeedButton4,
-                                                                      ui_->SpeedButton5});
-    pad_->watch(this);
-    pad_->watch(ui_->Panel1);
-    bind();
-    game_.ports.mainWindow = this;
+    input_ = std::make_unique<PlayerInput>(player, run_, *this,
+                                           std::array<QToolButton*, 5>{ui_->SpeedButton1, ui_->SpeedButton2,
+                                                                       ui_->SpeedButton3, ui_->SpeedButton4,
+                                                                       ui_->SpeedButton5});
+    bind(state);
 }
 
-MainWindow::~MainWindow()
-{
-    game_.ports.mainWindow = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
-void MainWindow::bind()
+void MainWindow::bind(GameState& s)
 {
-    GameState& s = game_.state;
     watches_.push_back(s.cgp.watchPosition([this](int v) { ui_->cgp->setValue(v); }));
     watches_.push_back(s.Label6.watch([this](const std::string& t) { ui_->Label6->setText(QString::fromStdString(t)); }));
     watches_.push_back(s.Panel4Visible.watch([this](bool v) { ui_->Panel4->setVisible(v); }));
@@ -78,8 +65,9 @@ void MainWindow::bringToFront()
     activateWindow();
 }
 
-void MainWindow::present(const Surface&)
+void MainWindow::present(const Surface& backBuffer)
 {
+    presented_ = &backBuffer;
     update();
 }
 
@@ -88,52 +76,22 @@ void MainWindow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // On a high-density screen the frame is scaled pixel for pixel: the art stays sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(0, 0, asImage(game_.frame.backBuffer()));
+    if (presented_)
+        painter.drawImage(0, 0, asImage(*presented_));
+    else
+        painter.fillRect(rect(), Qt::white); // the back buffer's colour before its first frame
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    game_.handle([this] { game_.frame.FormResize(); });
+    run_([this] { frame_.FormResize(); });
 }
 
 void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     setFocus();
-}
-
-// Keys act only while the main window has the focus and no box is open.
-bool MainWindow::takesKeys() const
-{
-    return isActiveWindow() && noBoxOpen();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (takesKeys())
-        keys_.press(virtualKeyOf(*event), event->nativeScanCode());
-    event->accept();
-}
-
-void MainWindow::keyReleaseEvent(QKeyEvent* event)
-{
-    if (takesKeys())
-        keys_.release(virtualKeyOf(*event), event->nativeScanCode(), event->isAutoRepeat());
-    event->accept();
-}
-
-void MainWindow::wheelEvent(QWheelEvent* event)
-{
-    event->accept();
-    if (!noBoxOpen())
-        return;
-    for (int n = wheel_.add(event->angleDelta().y()); n != 0; n += n > 0 ? -1 : 1) {
-        if (n > 0)
-            game_.handle([this] { game_.player.FormMouseWheelUp(); });
-        else
-            game_.handle([this] { game_.player.FormMouseWheelDown(); });
-    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "game.h"
+#include "error_report.h"
+#include "frame.h"
+#include "game_state.h"
+#include "player.h"
 #include "player_input.h"
+#include "ports.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,10 +17,11 @@ class Form1;
 
 namespace crumblet {
 
-// The main window on screen: shows the composed frame and the pad.
+// The main window on screen: shows the composed frame and the pad, and hands the player's controls
+// to the player and its size changes to the frame.
 class MainWindow final : public QWidget, public MainWindowPort {
 public:
-    explicit MainWindow(Game& game);
+    MainWindow(GameState& state, Player& player, Frame& frame, RunInput run);
     ~MainWindow() override;
 
     int outerWidth() const override;
@@ -29,20 +34,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void bind();
-    bool takesKeys() const;
+    void bind(GameState& state);
 
-    Game& game_;
+    Frame& frame_;
+    RunInput run_;
     std::unique_ptr<Ui::Form1> ui_;
     std::vector<Watch> watches_;
-    std::unique_ptr<PadInput> pad_;
-    WheelNotches wheel_;
-    KeypadKeys keys_;
+    std::unique_ptr<PlayerInput> input_;
+    const Surface* presented_ = nullptr;
 };
 
 } // namespace crumblet

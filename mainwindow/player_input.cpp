@@ -1,11 +1,10 @@
 #include "player_input.h"
 
-#include "player.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <xcb/xcb.h>
 // The header names a member "explicit".
@@ -33,37 +32,9 @@ int virtualKeyOf(const QKeyEvent& event)
     }
 }
 
-int WheelNotches::add(int angleDelta)
-{
-    pending_ += angleDelta;
-    const int notches = pending_ / 120;
-    pending_ -= notches * 120;
-    return notches;
-}
-
 bool noBoxOpen()
 {
     return QApplication::activeModalWidget() == nullptr;
-}
-
-void KeypadKeys::press(int virtualKey, quint32 scanCode)
-{
-    if (virtualKey == 0)
-        return;
-    down_[scanCode] = virtualKey;
-    deliver_(virtualKey, true);
-}
-
-void KeypadKeys::release(int virtualKey, quint32 scanCode, bool flaggedAsRepeat)
-{
-    if (flaggedAsRepeat)
-        return;
-    if (const auto it = down_.find(scanCode); it != down_.end()) {
-        virtualKey = it->second;
-        down_.erase(it);
-    }
-    if (virtualKey != 0)
-        deliver_(virtualKey, false);
 }
 
 bool useDetectableAutoRepeat()
@@ -80,45 +51,101 @@ bool useDetectableAutoRepeat()
     return granted;
 }
 
-PadInput::PadInput(Game& game, std::array<QToolButton*, 5> buttons) : game_(game), buttons_(buttons)
+PlayerInput::PlayerInput(Player& player, RunInput run, QWidget& window, std::array<QToolButton*, 5> pad)
+    : player_(player), run_(std::move(run)), window_(window), pad_(pad)
 {
-    for (QToolButton* button : buttons_)
+    window_.installEventFilter(this);
+    for (QToolButton* button : pad_)
         button->installEventFilter(this);
+    // The pad's panel too, for a release that lands beside the button.
+    if (QWidget* panel = pad_[0]->parentWidget())
+        panel->installEventFilter(this);
 }
 
-int PadInput::indexOf(QObject* watched) const
+bool PlayerInput::eventFilter(QObject* watched, QEvent* event)
 {
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i] == watched)
+    if (watched == &window_) {
+        switch (event->type()) {
+        case QEvent::KeyPress: key(*static_cast<QKeyEvent*>(event), true); return true;
+        case QEvent::KeyRelease: key(*static_cast<QKeyEvent*>(event), false); return true;
+        case QEvent::Wheel: wheel(*static_cast<QWheelEvent*>(event)); return true;
+        default: break;
+        }
+    }
+    return mouse(watched, event);
+}
+
+void PlayerInput::key(const QKeyEvent& event, bool down)
+{
+    if (!window_.isActiveWindow() || !noBoxOpen())
+        return;
+    int virtualKey = virtualKeyOf(event);
+    if (down) {
+        if (virtualKey == 0)
+            return;
+        keysDown_[event.nativeScanCode()] = virtualKey;
+        run_([this, virtualKey] { player_.FormKeyDown(virtualKey); });
+        return;
+    }
+    if (event.isAutoRepeat())
+        return;
+    if (const auto it = keysDown_.find(event.nativeScanCode()); it != keysDown_.end()) {
+        virtualKey = it->second;
+        keysDown_.erase(it);
+    }
+    if (virtualKey != 0)
+        run_([this, virtualKey] { player_.FormKeyUp(virtualKey); });
+}
+
+void PlayerInput::wheel(const QWheelEvent& event)
+{
+    if (!noBoxOpen())
+        return;
+    // A fine-grained wheel adds up to one notch per 120.
+    wheelPending_ += event.angleDelta().y();
+    const int notches = wheelPending_ / 120;
+    wheelPending_ -= notches * 120;
+    for (int n = notches; n != 0; n += n > 0 ? -1 : 1) {
+        if (n > 0)
+            run_([this] { player_.FormMouseWheelUp(); });
+        else
+            run_([this] { player_.FormMouseWheelDown(); });
+    }
+}
+
+int PlayerInput::padIndexOf(QObject* watched) const
+{
+    for (std::size_t i = 0; i < pad_.size(); ++i)
+        if (pad_[i] == watched)
             return static_cast<int>(i);
     return -1;
 }
 
-bool PadInput::eventFilter(QObject* watched, QEvent* event)
+bool PlayerInput::mouse(QObject* watched, QEvent* event)
 {
-    const int index = indexOf(watched);
+    const int index = padIndexOf(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         if (index < 0)
             return false;
         // One press at a time; a disabled pad takes none, nor does any while a box is open.
-        if (held_ < 0 && buttons_[static_cast<std::size_t>(index)]->isEnabled() && noBoxOpen()) {
-            held_ = index;
-            heldWith_ = static_cast<QMouseEvent*>(event)->button();
-            press(index);
+        if (padHeld_ < 0 && pad_[static_cast<std::size_t>(index)]->isEnabled() && noBoxOpen()) {
+            padHeld_ = index;
+            padHeldWith_ = static_cast<QMouseEvent*>(event)->button();
+            padPress(index);
         }
         return true;
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (held_ < 0 || mouse->button() != heldWith_)
+        if (padHeld_ < 0 || mouse->button() != padHeldWith_)
             return index >= 0;
-        QToolButton* button = buttons_[static_cast<std::size_t>(held_)];
+        QToolButton* button = pad_[static_cast<std::size_t>(padHeld_)];
         const bool over = button->rect().contains(button->mapFromGlobal(mouse->globalPosition().toPoint()));
-        const int was = std::exchange(held_, -1);
+        const int was = std::exchange(padHeld_, -1);
         if (noBoxOpen())
-            release(was, over && heldWith_ == Qt::LeftButton);
+            padRelease(was, over && padHeldWith_ == Qt::LeftButton);
         else
             button->setDown(false); // a box takes every input: this release is lost to the game
         return true;
@@ -128,32 +155,32 @@ bool PadInput::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void PadInput::press(int index)
+void PlayerInput::padPress(int index)
 {
-    buttons_[static_cast<std::size_t>(index)]->setDown(true);
-    Player& p = game_.player;
+    pad_[static_cast<std::size_t>(index)]->setDown(true);
+    Player& p = player_;
     switch (index) {
-    case 0: game_.handle([&p] { p.SpeedButton1MouseDown(); }); break;
-    case 1: game_.handle([&p] { p.SpeedButton2MouseDown(); }); break;
-    case 2: game_.handle([&p] { p.SpeedButton3MouseDown(); }); break;
-    case 4: game_.handle([&p] { p.SpeedButton4MouseDown(); }); break; // the eat button SpeedButton5
-    default: break;                                                    // down acts on its click
+    case 0: run_([&p] { p.SpeedButton1MouseDown(); }); break;
+    case 1: run_([&p] { p.SpeedButton2MouseDown(); }); break;
+    case 2: run_([&p] { p.SpeedButton3MouseDown(); }); break;
+    case 4: run_([&p] { p.SpeedButton4MouseDown(); }); break; // the eat button SpeedButton5
+    default: break;                                           // down acts on its click
     }
 }
 
-void PadInput::release(int index, bool overButtonWithPrimary)
+void PlayerInput::padRelease(int index, bool overButtonWithPrimary)
 {
-    buttons_[static_cast<std::size_t>(index)]->setDown(false);
-    Player& p = game_.player;
+    pad_[static_cast<std::size_t>(index)]->setDown(false);
+    Player& p = player_;
     switch (index) {
-    case 0: game_.handle([&p] { p.SpeedButton1MouseUp(); }); break;
-    case 1: game_.handle([&p] { p.SpeedButton2MouseUp(); }); break;
-    case 2: game_.handle([&p] { p.SpeedButton3MouseUp(); }); break;
+    case 0: run_([&p] { p.SpeedButton1MouseUp(); }); break;
+    case 1: run_([&p] { p.SpeedButton2MouseUp(); }); break;
+    case 2: run_([&p] { p.SpeedButton3MouseUp(); }); break;
     case 3:
         if (overButtonWithPrimary)
-            game_.handle([&p] { p.SpeedButton4Click(); });
+            run_([&p] { p.SpeedButton4Click(); });
         break;
-    case 4: game_.handle([&p] { p.SpeedButton4MouseUp(); }); break;
+    case 4: run_([&p] { p.SpeedButton4MouseUp(); }); break;
     default: break;
     }
 }

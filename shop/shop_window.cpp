@@ -7,7 +7,7 @@
 
 namespace crumblet {
 
-ShopWindow::ShopWindow(Game& game) : game_(game), ui_(std::make_unique<Ui::Form2>())
+ShopWindow::ShopWindow(Shop& shop, RunInput run) : shop_(shop), run_(std::move(run)), ui_(std::make_unique<Ui::Form2>())
 {
     ui_->setupUi(this);
     move(329, 203);
@@ -17,17 +17,13 @@ ShopWindow::ShopWindow(Game& game) : game_(game), ui_(std::make_unique<Ui::Form2
     ui_->Label1->adjustSize();
     ui_->Label2->adjustSize();
     bind();
-    game_.ports.shop = this;
 }
 
-ShopWindow::~ShopWindow()
-{
-    game_.ports.shop = nullptr;
-}
+ShopWindow::~ShopWindow() = default;
 
 void ShopWindow::bind()
 {
-    ShopState& s = game_.shop.window;
+    ShopState& s = shop_.window;
     watches_.push_back(s.goldEnabled.watch([this](bool v) { ui_->gold->setEnabled(v); }));
     watches_.push_back(s.diaEnabled.watch([this](bool v) { ui_->dia->setEnabled(v); }));
     watches_.push_back(s.goodsEnabled.watch([this](bool v) {
@@ -36,7 +32,7 @@ void ShopWindow::bind()
     }));
     watches_.push_back(s.selected.watch([this](Payment p) { (p == Payment::gold ? ui_->gold : ui_->dia)->setChecked(true); }));
 
-    Shop& shop = game_.shop;
+    Shop& shop = shop_;
     connect(ui_->gold, &QRadioButton::toggled, this, [&shop](bool on) {
         if (on)
             shop.select(Payment::gold);
@@ -52,7 +48,7 @@ void ShopWindow::bind()
                                                                {ui_->slow, &Shop::slowClick}};
     for (const auto& [button, click] : goods)
         connect(button, &QPushButton::clicked, this,
-                [this, click = click] { game_.handle([this, click] { (game_.shop.*click)(); }); });
+                [this, click = click] { run_([this, click] { (shop_.*click)(); }); });
     connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::hide); // Button1Click
 }
 
@@ -67,14 +63,14 @@ void ShopWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        game_.handle([this] { game_.shop.FormShow(); });
+        run_([this] { shop_.FormShow(); });
 }
 
 void ShopWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        game_.handle([this] { game_.shop.FormHide(); });
+        run_([this] { shop_.FormHide(); });
 }
 
 } // namespace crumblet

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game.h"
+#include "error_report.h"
+#include "ports.h"
+#include "shop_rules.h"
 
 #include <QWidget>
 #include <memory>
@@ -16,7 +18,7 @@ namespace crumblet {
 // status window's coin and diamond pictures open it, and the game runs on while it is open.
 class ShopWindow final : public QWidget, public ShopPort {
 public:
-    explicit ShopWindow(Game& game);
+    ShopWindow(Shop& shop, RunInput run);
     ~ShopWindow() override;
 
     void open() override;
@@ -28,7 +30,8 @@ protected:
 private:
     void bind();
 
-    Game& game_;
+    Shop& shop_;
+    RunInput run_;
     std::unique_ptr<Ui::Form2> ui_;
     std::vector<Watch> watches_;
 };

@@ -35,7 +35,12 @@ void showPictureState(std::vector<Watch>& watches, PictureView* picture, ItemPic
 
 } // namespace
 
-StatusWindow::StatusWindow(StatusWindowState& state, Game* game) : ui_(std::make_unique<Ui::Form3>())
+StatusWindow::StatusWindow(StatusWindowState& state, StatusRules& rules, RunInput run) : StatusWindow(state)
+{
+    connectClicks(rules, run);
+}
+
+StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::Form3>())
 {
     ui_->setupUi(this);
     move(191, 187); // until start-up places it beside the others
@@ -48,8 +53,6 @@ StatusWindow::StatusWindow(StatusWindowState& state, Game* game) : ui_(std::make
     for (const auto& [label, name] : pictures)
         label->setPicture(resourceImage(QString::fromLatin1(name)));
     bind(state);
-    if (game)
-        connectClicks(*game);
 }
 
 void StatusWindow::closeEvent(QCloseEvent* event)
@@ -57,14 +60,14 @@ void StatusWindow::closeEvent(QCloseEvent* event)
     event->ignore(); // it stands beside the game for the whole run
 }
 
-void StatusWindow::connectClicks(Game& game)
+void StatusWindow::connectClicks(StatusRules& rules, const RunInput& run)
 {
     const std::pair<PictureView*, void (StatusRules::*)()> clicks[] = {
         {ui_->it1, &StatusRules::it1Click}, {ui_->it3, &StatusRules::it3Click}, {ui_->it4, &StatusRules::it4Click},
         {ui_->it6, &StatusRules::it6Click}, {ui_->it8, &StatusRules::it8Click}, {ui_->it7, &StatusRules::it7Click},
         {ui_->it5, &StatusRules::it5Click}};
     for (const auto& [picture, click] : clicks)
-        picture->setOnClick([&game, click = click] { game.handle([&game, click] { (game.statusWindow.*click)(); }); });
+        picture->setOnClick([&rules, run, click = click] { run([&rules, click] { (rules.*click)(); }); });
 }
 
 StatusWindow::~StatusWindow() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game.h"
+#include "error_report.h"
+#include "status_rules.h"
 #include "status_window_state.h"
 
 #include <QWidget>
@@ -14,10 +15,11 @@ class Form3;
 namespace crumblet {
 
 // The status window: level, time, breads eaten, stamina and item counts; its item pictures use
-// their items or open the shop (given the game to play them in).
+// their items or open the shop (given the rules to play them by).
 class StatusWindow final : public QWidget {
 public:
-    explicit StatusWindow(StatusWindowState& state, Game* game = nullptr);
+    explicit StatusWindow(StatusWindowState& state);
+    StatusWindow(StatusWindowState& state, StatusRules& rules, RunInput run);
     ~StatusWindow() override;
 
 protected:
@@ -25,7 +27,7 @@ protected:
 
 private:
     void bind(StatusWindowState& state);
-    void connectClicks(Game& game);
+    void connectClicks(StatusRules& rules, const RunInput& run);
 
     std::unique_ptr<Ui::Form3> ui_;
     std::vector<Watch> watches_;

@@ -30,7 +30,8 @@ struct RealGame {
     Pictures pictures = test::makeTestPictures();
     Game game{scheduler, random, dialogs, status, pictures};
     QtPump pump{scheduler};
-    MainWindow window{game};
+    MainWindow window{game.state, game.player, game.frame, game.runInput()};
+    const AttachedPorts ports{game.ports, {&window, nullptr, nullptr}};
     GameState& state = game.state;
 
     explicit RealGame(int level)

@@ -2,7 +2,6 @@
 // and none of them while a box is open.
 #include "game_fixture.h"
 #include "main_window.h"
-#include "player_input.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -57,7 +56,7 @@ void wheel(QWidget& window, int delta)
 
 struct Playing {
     test::GameFixture fx;
-    MainWindow window{fx.game};
+    MainWindow window{fx.game.state, fx.game.player, fx.game.frame, fx.game.runInput()};
     GameState& state = fx.state;
     Playing()
     {

@@ -54,7 +54,7 @@ private slots:
     void isAHiddenFixedDialogWithOnlyACloseButton()
     {
         test::GameFixture fx;
-        ShopWindow window(fx.game);
+        ShopWindow window(fx.game.shop, fx.game.runInput());
         QVERIFY(!window.isVisible());
         QCOMPARE(window.objectName(), QStringLiteral("Form2"));
         QCOMPARE(window.windowTitle(), QString::fromUtf8("スーパー"));
@@ -70,7 +70,7 @@ private slots:
     void controlsStandInTheirPlacesWithTheirCaptions()
     {
         test::GameFixture fx;
-        ShopWindow window(fx.game);
+        ShopWindow window(fx.game.shop, fx.game.runInput());
         for (const Control& c : kControls) {
             auto* w = window.findChild<QWidget*>(QString::fromLatin1(c.name));
             QVERIFY2(w, c.name);
@@ -88,7 +88,7 @@ private slots:
     void paysWithACoinUntilToldOtherwise()
     {
         test::GameFixture fx;
-        ShopWindow window(fx.game);
+        ShopWindow window(fx.game.shop, fx.game.runInput());
         auto* gold = window.findChild<QRadioButton*>(QStringLiteral("gold"));
         auto* dia = window.findChild<QRadioButton*>(QStringLiteral("dia"));
         QVERIFY(gold->isChecked());
@@ -108,8 +108,8 @@ private slots:
         test::GameFixture fx;
         fx.create();
         fx.start("1");
-        ShopWindow window(fx.game);
-        QCOMPARE(fx.game.ports.shop, static_cast<ShopPort*>(&window));
+        ShopWindow window(fx.game.shop, fx.game.runInput());
+        const AttachedPorts ports(fx.game.ports, {&fx.window, &fx.cursor, &window});
         fx.state.inventory[item::Coin] = 5;
         fx.game.statusWindow.it5Click();
         QVERIFY(window.isVisible());
@@ -145,7 +145,8 @@ private slots:
     {
         QFETCH(bool, viaOk);
         test::GameFixture fx;
-        ShopWindow window(fx.game);
+        ShopWindow window(fx.game.shop, fx.game.runInput());
+        const AttachedPorts ports(fx.game.ports, {&fx.window, &fx.cursor, &window});
         fx.state.inventory[item::Diamond] = 1;
         fx.game.statusWindow.it7Click();
         QVERIFY(window.isVisible());
