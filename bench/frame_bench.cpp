@@ -33,7 +33,7 @@ public:
     explicit FlyingGame(int breads)
     {
         game.FormCreate([](const std::string&) { return PictureLoad{scenery(), {}}; });
-        placeFirstFlight(game, breads);
+        game.levels.placeFirstFlight(breads);
         GameState& s = game.state;
         for (int i = 1; i <= breads; ++i) {
             const auto n = static_cast<std::size_t>(i);

@@ -17,7 +17,7 @@ public:
     explicit QuietGame(int level, bool mouthOpen)
     {
         game.FormCreate([](const std::string&) { return PictureLoad{Surface(kClientWidth, kClientHeight), {}}; });
-        placeFirstFlight(game, level);
+        game.levels.placeFirstFlight(level);
         for (int i = 1; i <= level; ++i) {
             const auto n = static_cast<std::size_t>(i);
             game.state.breadX[n] = 20 + i % 500;

@@ -1,8 +1,6 @@
 #include "catching.h"
 
 #include "item_codes.h"
-#include "rounding.h"
-
 
 namespace crumblet {
 
@@ -18,15 +16,8 @@ bool within(int x, int y, int left, int top, int right, int bottom)
 
 } // namespace
 
-int levelBonus(int level)
-{
-    return static_cast<int>(roundedQuotient(level, 50));
-}
-
-Catching::Catching(GameState& state, StatusWindowState& status, Timers& timers, RandomSource& random,
-                   Dialogs& dialogs, const Pictures& pictures, const Ports& ports)
-    : state_(state), status_(status), timers_(timers), random_(random), dialogs_(dialogs), pictures_(pictures),
-      ports_(ports)
+Catching::Catching(GameState& state, StatusWindowState& status, Timers& timers, Levels& levels)
+    : state_(state), status_(status), timers_(timers), levels_(levels)
 {
 }
 
@@ -50,7 +41,7 @@ void Catching::Timer4Timer()
             eat(i);
     }
     if (s.caughtCount >= s.level)
-        clearLevel();
+        levels_.clear();
 }
 
 void Catching::eat(int i)
@@ -70,61 +61,6 @@ void Catching::eat(int i)
     ++s.caughtCount;
 }
 
-std::string Catching::clearCaption(int level)
-{
-    return "レベル" + std::to_string(level) + "クリア!!";
-}
-
-std::string Catching::clearText(int level)
-{
-    std::string text = "レベル" + std::to_string(level) + "クリア!!  ";
-    if (const int bonus = levelBonus(level); bonus != 0)
-        text += "ボーナス" + std::to_string(bonus) + "コイン!!";
-    return text;
-}
-
-void Catching::clearLevel()
-{
-    GameState& s = state_;
-    s.caughtCount = 0;
-    timers_.Timer5.stop();
-    timers_.Timer7.stop();
-    const int bonus = levelBonus(s.level);
-    timers_.lrctl.stop();
-    // The box's loop runs every timer, this tick's included; no bread is live until the new flight.
-    const bool ok = dialogs_.messageBox(clearText(s.level), clearCaption(s.level), BoxIcon::Information);
-    if (ok) {
-        timers_.Timer5.start();
-        timers_.Timer7.start();
-        s.elapsedSeconds = 0;
-        s.inventory[item::Coin] += bonus;
-    }
-    ++s.level;
-    status_.tai.setPosition(50);
-    s.jumpCharge = 0;
-    random_.reseed();
-    status_.pansp.setMaximum(s.level);
-    s.mouthOpen = 0; // the open-mouth picture stays until the next release
-    placeNewFlight();
-    s.jumpSpeed = 25;
-}
-
-void Catching::placeNewFlight()
-{
-    GameState& s = state_;
-    s.makeRoomForBreads(s.level);
-    const int W = ports_.outerWidth();
-    for (int i = 1; i <= s.level; ++i) {
-        s.breadItemPicture[at(i)] = &pictures_.nili;
-        s.breadItem[at(i)] = item::None;
-        s.breadX[at(i)] = random_.random(250) + W + 30;
-        s.breadSpeed[at(i)] = 10;
-        s.breadY[at(i)] = random_.random(230);
-        s.breadDY[at(i)] = 0;
-        s.breadLive[at(i)] = 1;
-    }
-}
-
 void Catching::stoptTimer()
 {
     GameState& s = state_;
@@ -134,12 +70,6 @@ void Catching::stoptTimer()
         enabled.set(true);
     status_.tai.setPosition(status_.tai.position() - 10);
     timers_.stopt.stop();
-}
-
-void Catching::Timer5Timer()
-{
-    ++state_.elapsedSeconds;
-    status_.showElapsedSeconds(state_.elapsedSeconds);
 }
 
 } // namespace crumblet

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "dialogs.h"
 #include "game_state.h"
-#include "pictures.h"
-#include "ports.h"
-#include "random.h"
+#include "levels.h"
 #include "status_window_state.h"
 #include "timers.h"
 
-#include <string>
-
 namespace crumblet {
 
-// Catching breads and running the levels: the logic tick's catch test and level clear, the stun a
-// stone brings and its end, and the level clock.
+// Catching breads: the logic tick's catch test, which clears the level once every bread is eaten,
+// and the stun a stone brings with its end.
 class Catching {
 public:
-    Catching(GameState& state, StatusWindowState& status, Timers& timers, RandomSource& random, Dialogs& dialogs,
-             const Pictures& pictures, const Ports& ports);
+    Catching(GameState& state, StatusWindowState& status, Timers& timers, Levels& levels);
     Catching(const Catching&) = delete;
     Catching& operator=(const Catching&) = delete;
 
@@ -26,28 +20,14 @@ public:
     void Timer4Timer();
     // The end of the stun.
     void stoptTimer();
-    // The level clock.
-    void Timer5Timer();
-
-    // The texts of the level-clear box for a cleared level.
-    static std::string clearCaption(int level);
-    static std::string clearText(int level);
 
 private:
     void eat(int i);
-    void clearLevel();
-    void placeNewFlight();
 
     GameState& state_;
     StatusWindowState& status_;
     Timers& timers_;
-    RandomSource& random_;
-    Dialogs& dialogs_;
-    const Pictures& pictures_;
-    const Ports& ports_;
+    Levels& levels_;
 };
-
-// The bonus coins for clearing a level: level / 50 rounded, halves to even.
-int levelBonus(int level);
 
 } // namespace crumblet

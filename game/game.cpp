@@ -10,8 +10,9 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
       dialogs(boxes),
       timers(scheduler),
       frame(state, status, timers, random, pictures, ports),
+      levels(state, status, timers, random, dialogs, pictures, ports),
       player(state, status, timers, pictures),
-      catching(state, status, timers, random, dialogs, pictures, ports),
+      catching(state, status, timers, levels),
       items(state, status, timers, dialogs, ports),
       rival(state, status, random, pictures, ports),
       shop(state, ports),
@@ -35,7 +36,7 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
     timers.ami.setHandler([this] { items.amiTimer(); });
     timers.slow.setHandler([this] { items.slowTimer(); });
     timers.Timer6.setHandler([this] { items.Timer6Timer(); });
-    timers.Timer5.setHandler([this] { catching.Timer5Timer(); });
+    timers.Timer5.setHandler([this] { levels.Timer5Timer(); });
     timers.rctr.setHandler([this] { rival.rctrTimer(); });
     timers.Timer7.setHandler([this] { rival.Timer7Timer(); });
 }
@@ -53,10 +54,7 @@ void Game::FormCreate(const PictureReader& read)
     PictureLoad background = read("bimg.bmp");
     const bool loaded = background.image.has_value();
     frame.setBackground(std::move(background.image));
-    state.elapsedSeconds = 0;
-    state.jumpCharge = 0;
-    random.reseed();
-    state.level = 1;
+    levels.FormCreate();
     // Reported only now: the box's loop runs the timers, and they expect level 1.
     if (!loaded)
         errors_.report(background.error);

@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "game_state.h"
 #include "items.h"
+#include "levels.h"
 #include "pictures.h"
 #include "player.h"
 #include "ports.h"
@@ -57,6 +58,7 @@ public:
     Timers timers;
 
     Frame frame;
+    Levels levels;
     Player player;
     Catching catching;
     Items items;

@@ -26,8 +26,4 @@ bool demonstrationMarkerPresent(const std::filesystem::path& folder);
 // first flight. The event loop follows.
 void startGame(Game& game, StartupWindows& windows, const std::filesystem::path& folder);
 
-// The start level taken: the first flight placed at the left edge, the clocks started, the player
-// put on the fence.
-void placeFirstFlight(Game& game, int startLevel);
-
 } // namespace crumblet

@@ -37,7 +37,7 @@ struct RealGame {
     explicit RealGame(int level)
     {
         game.FormCreate([](const std::string&) { return PictureLoad{Surface(kClientWidth, kClientHeight), {}}; });
-        placeFirstFlight(game, level);
+        game.levels.placeFirstFlight(level);
         window.show();
     }
     // A bread that hangs in the open mouth: eaten by the next logic tick.
