@@ -1,4 +1,5 @@
 // Catching breads, the stun, the level clock and the level clear.
+#include "case_names.h"
 #include "game_fixture.h"
 #include "item_codes.h"
 #include "player.h"
@@ -48,6 +49,8 @@ struct Corner {
     bool eaten;
 };
 
+void PrintTo(const Corner& c, std::ostream* os) { *os << "dx " << c.dx << ", dy " << c.dy << (c.eaten ? ", eaten" : ", missed"); }
+
 class MouthEdges : public CatchingTest, public ::testing::WithParamInterface<Corner> {};
 
 TEST_P(MouthEdges, EveryEdgeOfThePlayerIsInclusive)
@@ -71,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Corners, MouthEdges,
                          ::testing::Values(Corner{0, 0, true}, Corner{32, 32, true}, Corner{32, 0, true},
                                            Corner{0, 32, true}, Corner{16, 16, true}, Corner{33, 0, false},
                                            Corner{0, 33, false}, Corner{-1, 0, false}, Corner{0, -1, false},
-                                           Corner{-27, 10, false}));
+                                           Corner{-27, 10, false}),
+                         PrintedName());
 
 class NetStrip : public CatchingTest, public ::testing::WithParamInterface<Corner> {};
 
@@ -95,7 +99,8 @@ TEST_P(NetStrip, OnlyTheStripAtTheHandleEndCatches)
 INSTANTIATE_TEST_SUITE_P(Corners, NetStrip,
                          ::testing::Values(Corner{69, 0, true}, Corner{79, 48, true}, Corner{74, 20, true},
                                            Corner{68, 20, false}, Corner{10, 20, false}, Corner{80, 20, false},
-                                           Corner{74, 49, false}, Corner{74, -1, false}));
+                                           Corner{74, 49, false}, Corner{74, -1, false}),
+                         PrintedName());
 
 TEST_F(CatchingTest, ABreadInTheMouthAndTheNetAtOnceIsEatenOnce)
 {
@@ -220,6 +225,8 @@ struct Clear {
     int bonus;
 };
 
+void PrintTo(const Clear& c, std::ostream* os) { *os << "level " << c.level; }
+
 class LevelClearBox : public CatchingTest, public ::testing::WithParamInterface<Clear> {};
 
 TEST_P(LevelClearBox, TheBoxAnnouncesTheLevelAndItsBonus)
@@ -245,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Clear{74, "レベル74クリア!!", "レベル74クリア!!  ボーナス1コイン!!", 1},
                       Clear{75, "レベル75クリア!!", "レベル75クリア!!  ボーナス2コイン!!", 2},
                       Clear{125, "レベル125クリア!!", "レベル125クリア!!  ボーナス2コイン!!", 2},
-                      Clear{126, "レベル126クリア!!", "レベル126クリア!!  ボーナス3コイン!!", 3}));
+                      Clear{126, "レベル126クリア!!", "レベル126クリア!!  ボーナス3コイン!!", 3}),
+    PrintedName());
 
 // Clearing a level: the clock and the rival contact wait for the box; the next level starts with
 // full stamina, a hop, the mouth shut and walking stopped, and a flight beyond the right edge.

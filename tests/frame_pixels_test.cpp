@@ -1,4 +1,5 @@
 // Whole frames with the real art, pixel for pixel against the literal composition.
+#include "case_names.h"
 #include "game_fixture.h"
 #include "picture_resources.h"
 #include "reference_draw.h"
@@ -133,6 +134,8 @@ struct SpritePlacement {
     int cLeft, cTop, crLeft, crTop, netLeft, netTop, netMode;
 };
 
+void PrintTo(const SpritePlacement& p, std::ostream* os) { *os << p.name; }
+
 class SpritePixels : public FramePixels, public ::testing::WithParamInterface<SpritePlacement> {};
 
 TEST_P(SpritePixels, PlayerRivalNetAndFenceMatch)
@@ -168,12 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SpritePlacement{"wrappedFromTheLeft", -33, 318, 380, 324, 182, 62, 0},
                       SpritePlacement{"wrappedFromTheRight", 639, 318, 380, 324, 182, 62, 0},
                       SpritePlacement{"farOutside", -5000, 9000, 8000, -7000, 4000, 4000, 10}),
-    [](const ::testing::TestParamInfo<SpritePlacement>& c) { return std::string(c.param.name); });
+    test::PrintedName());
 
 struct BackgroundCase {
     const char* name;
     int width, height; // 0: no background loaded
 };
+
+void PrintTo(const BackgroundCase& p, std::ostream* os) { *os << p.name; }
 
 class BackgroundPixels : public FramePixels, public ::testing::WithParamInterface<BackgroundCase> {};
 
@@ -201,9 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackgroundPixels,
                                            BackgroundCase{"shorter", 632, 200}, BackgroundCase{"onePixel", 1, 1},
                                            BackgroundCase{"larger", 700, 500}, BackgroundCase{"widerOnly", 800, 120},
                                            BackgroundCase{"tallerOnly", 100, 900}),
-                         [](const ::testing::TestParamInfo<BackgroundCase>& c) {
-                             return std::string(c.param.name);
-                         });
+                         test::PrintedName());
 
 TEST_F(FramePixels, CorrectedStartLevelDrawsTheOtherBread)
 {

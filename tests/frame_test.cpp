@@ -1,8 +1,12 @@
 // The frame: bread flight, re-entry, wobble, the player's wrap, and what lands in the back buffer.
+#include "case_names.h"
 #include "game_fixture.h"
 #include "item_codes.h"
 
 #include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
 
 namespace crumblet::test {
 namespace {
@@ -86,22 +90,32 @@ TEST_F(FrameTest, TheFirstFlightsWhiteSquareLeavesAtTheLeftEdge)
         EXPECT_EQ(f.at(x, 88), sky) << x;
 }
 
-TEST_F(FrameTest, ABreadAtMinus21TravelsOn)
+struct LeftEdge {
+    int x;
+    std::deque<int> drawn;
+    int xAfter; // counted from the window's right edge when the bread comes back
+    bool comesBack;
+    std::vector<int> ranges;
+};
+
+void PrintTo(const LeftEdge& e, std::ostream* os) { *os << "bread at " << e.x; }
+
+class BreadAtTheLeftEdge : public FrameTest, public ::testing::WithParamInterface<LeftEdge> {};
+
+// Only a bread past x -21 comes back from the right, drawing its new speed and item.
+TEST_P(BreadAtTheLeftEdge, TravelsOnOrComesBackFromTheRightAtItsNewSpeed)
 {
-    oneBread(-21, 100);
+    const LeftEdge& e = GetParam();
+    oneBread(e.x, 100);
+    random.next = e.drawn;
     game.frame.Timer2Timer();
-    EXPECT_EQ(state.breadX[1], -31);
-    EXPECT_EQ(random.ranges, (std::vector<int>{10}));
+    EXPECT_EQ(state.breadX[1], e.comesBack ? W() - e.xAfter : e.xAfter);
+    EXPECT_EQ(random.ranges, e.ranges);
 }
 
-TEST_F(FrameTest, ABreadAtMinus22ComesBackFromTheRightAtItsNewSpeed)
-{
-    oneBread(-22, 100);
-    random.next = {3};
-    game.frame.Timer2Timer();
-    EXPECT_EQ(state.breadX[1], W() - 13);
-    EXPECT_EQ(random.ranges, (std::vector<int>{10, 2, 10}));
-}
+INSTANTIATE_TEST_SUITE_P(Xs, BreadAtTheLeftEdge,
+                         ::testing::Values(LeftEdge{-21, {}, -31, false, {10}}, LeftEdge{-22, {3}, 13, true, {10, 2, 10}}),
+                         PrintedName());
 
 struct Mapping {
     int level;
@@ -109,6 +123,8 @@ struct Mapping {
     int item;
     const Picture Pictures::*picture;
 };
+
+void PrintTo(const Mapping& m, std::ostream* os) { *os << "level " << m.level << " draws " << m.drawn; }
 
 class ItemMapping : public GameFixture, public ::testing::TestWithParam<Mapping> {};
 
@@ -133,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Mapping{2, 2, item::PowerUp2, &Pictures::it6}, Mapping{2, 3, item::None, &Pictures::nili},
                       Mapping{24, 45, item::None, &Pictures::nili}, Mapping{24, 46, item::Stone, &Pictures::it2},
                       Mapping{24, 47, item::Coin, &Pictures::it5}, Mapping{25, 48, item::Diamond, &Pictures::it7},
-                      Mapping{100, 198, item::Slow, &Pictures::it8}, Mapping{100, 199, item::None, &Pictures::nili}));
+                      Mapping{100, 198, item::Slow, &Pictures::it8}, Mapping{100, 199, item::None, &Pictures::nili}),
+    PrintedName());
 
 TEST_F(FrameTest, NoBreadEverCarriesTheNet)
 {
@@ -152,6 +169,8 @@ struct Wobble {
     int step;
 };
 
+void PrintTo(const Wobble& w, std::ostream* os) { *os << "top " << w.top << " draws " << w.drawn; }
+
 class WobbleBounds : public FrameTest, public ::testing::WithParamInterface<Wobble> {};
 
 TEST_P(WobbleBounds, TheStepTurnsAwayFromTheEdges)
@@ -167,12 +186,15 @@ TEST_P(WobbleBounds, TheStepTurnsAwayFromTheEdges)
 INSTANTIATE_TEST_SUITE_P(Tops, WobbleBounds,
                          ::testing::Values(Wobble{250, 9, -4}, Wobble{250, 0, -5}, Wobble{250, 5, 0}, Wobble{249, 9, 4},
                                            Wobble{12, 0, 5}, Wobble{12, 9, 4}, Wobble{13, 0, -5}, Wobble{0, 1, 4},
-                                           Wobble{0, 9, 4}, Wobble{100, 0, -5}, Wobble{100, 9, 4}));
+                                           Wobble{0, 9, 4}, Wobble{100, 0, -5}, Wobble{100, 9, 4}),
+                         PrintedName());
 
 struct Wrap {
     int left;
     int after;
 };
+
+void PrintTo(const Wrap& w, std::ostream* os) { *os << "left " << w.left; }
 
 class PlayerWrap : public FrameTest, public ::testing::WithParamInterface<Wrap> {};
 
@@ -188,7 +210,8 @@ TEST_P(PlayerWrap, AtBothEdgesOfTheOuterWidth)
 
 INSTANTIATE_TEST_SUITE_P(Lefts, PlayerWrap,
                          ::testing::Values(Wrap{-33, 606}, Wrap{-32, -32}, Wrap{-500, 606}, Wrap{638, 638},
-                                           Wrap{639, 0}, Wrap{0, 0}, Wrap{300, 300}));
+                                           Wrap{639, 0}, Wrap{0, 0}, Wrap{300, 300}),
+                         PrintedName());
 
 TEST_F(FrameTest, ThePlayerWrapsToZeroOnlyBeyondTheOuterWidth)
 {

@@ -1,9 +1,15 @@
 // The usable items from the status window: stamina items and their refusal, the net, slow mode,
 // the availability rule, and the pictures that open the shop.
+#include "case_names.h"
 #include "game_fixture.h"
 #include "item_codes.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace crumblet::test {
 namespace {
@@ -21,9 +27,12 @@ struct StaminaItem {
     const char* name;
     void (StatusRules::*click)();
     int code;
+    ItemPictureState StatusWindowState::*picture;
     int from;
     int to;
 };
+
+void PrintTo(const StaminaItem& i, std::ostream* os) { *os << i.name; }
 
 class StaminaItems : public ItemsTest, public ::testing::WithParamInterface<StaminaItem> {};
 
@@ -40,19 +49,14 @@ TEST_P(StaminaItems, AddToStaminaUpToFullAndSpendTheItem)
 
 INSTANTIATE_TEST_SUITE_P(
     Items, StaminaItems,
-    ::testing::Values(StaminaItem{"communicator at 30", &StatusRules::it3Click, item::Communicator, 30, 50},
-                      StaminaItem{"communicator at 0", &StatusRules::it3Click, item::Communicator, 0, 50},
-                      StaminaItem{"power-up at 49", &StatusRules::it4Click, item::PowerUp, 49, 50},
-                      StaminaItem{"power-up at 20", &StatusRules::it4Click, item::PowerUp, 20, 25},
-                      StaminaItem{"power-up II at 20", &StatusRules::it6Click, item::PowerUp2, 20, 45},
-                      StaminaItem{"power-up II at 40", &StatusRules::it6Click, item::PowerUp2, 40, 50}),
-    [](const ::testing::TestParamInfo<StaminaItem>& p) {
-        std::string name = p.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    ::testing::Values(
+        StaminaItem{"communicator at 30", &StatusRules::it3Click, item::Communicator, &StatusWindowState::it3, 30, 50},
+        StaminaItem{"communicator at 0", &StatusRules::it3Click, item::Communicator, &StatusWindowState::it3, 0, 50},
+        StaminaItem{"power-up at 49", &StatusRules::it4Click, item::PowerUp, &StatusWindowState::it4, 49, 50},
+        StaminaItem{"power-up at 20", &StatusRules::it4Click, item::PowerUp, &StatusWindowState::it4, 20, 25},
+        StaminaItem{"power-up II at 20", &StatusRules::it6Click, item::PowerUp2, &StatusWindowState::it6, 20, 45},
+        StaminaItem{"power-up II at 40", &StatusRules::it6Click, item::PowerUp2, &StatusWindowState::it6, 40, 50}),
+    PrintedName());
 
 class StaminaRefusal : public ItemsTest, public ::testing::WithParamInterface<StaminaItem> {};
 
@@ -81,16 +85,16 @@ TEST_P(StaminaRefusal, AtFullStaminaTheBoxComesAndTheItemIsSpentAfterIt)
     EXPECT_EQ(count(i.code), 0);
     EXPECT_EQ(status.tai.position(), 50);
     // The picture of the item just used up is disabled at once, not only at the next logic tick.
-    const ItemPictureState& picture = i.code == item::Communicator ? status.it3
-                                      : i.code == item::PowerUp    ? status.it4
-                                                                   : status.it6;
-    EXPECT_FALSE(picture.enabled.get());
+    EXPECT_FALSE((status.*i.picture).enabled.get());
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, StaminaRefusal,
-                         ::testing::Values(StaminaItem{"communicator", &StatusRules::it3Click, item::Communicator, 50, 50},
-                                           StaminaItem{"power-up", &StatusRules::it4Click, item::PowerUp, 50, 50},
-                                           StaminaItem{"power-up II", &StatusRules::it6Click, item::PowerUp2, 50, 50}));
+INSTANTIATE_TEST_SUITE_P(
+    Items, StaminaRefusal,
+    ::testing::Values(
+        StaminaItem{"communicator", &StatusRules::it3Click, item::Communicator, &StatusWindowState::it3, 50, 50},
+        StaminaItem{"power-up", &StatusRules::it4Click, item::PowerUp, &StatusWindowState::it4, 50, 50},
+        StaminaItem{"power-up II", &StatusRules::it6Click, item::PowerUp2, &StatusWindowState::it6, 50, 50}),
+    PrintedName());
 
 TEST_F(ItemsTest, TheRivalDrainsOnWhileTheRefusalBoxIsOpen)
 {
@@ -189,38 +193,69 @@ TEST_F(ItemsTest, SlowModeStretchesTheFrameForTenSeconds)
     EXPECT_TRUE(status.it8.enabled.get());
 }
 
-TEST_F(ItemsTest, ANegativeNetCountShowsWithItsSignAndTheNetCannotBeUsed)
+struct Availability {
+    const char* name;
+    std::vector<std::pair<int, int>> counts; // item code and count; the others 0
+    bool inUse;                              // the net and slow mode, each with its tool as given
+    bool netTool, slowTool;
+    std::set<std::string> usable; // the pictures that show the hand
+};
+
+void PrintTo(const Availability& a, std::ostream* os) { *os << a.name; }
+
+class AvailabilityRule : public ItemsTest, public ::testing::WithParamInterface<Availability> {};
+
+// At every logic tick a tool is usable while its count is above 0, but the net's and slow mode's
+// tools keep whatever they were while in use. Each tool's picture follows its tool; the coin and
+// diamond pictures are never disabled and show the hand while their count is above 0.
+TEST_P(AvailabilityRule, TheToolsFollowTheCountsAndThePicturesFollowTheTools)
 {
-    count(item::Net) = -1;
+    const Availability& a = GetParam();
+    for (auto [code, n] : a.counts)
+        count(code) = n;
     time.advance(1);
-    EXPECT_EQ(status.Label7.get(), "網×-1");
-    EXPECT_FALSE(state.ToolButton1.available);
-    EXPECT_FALSE(status.it1.enabled.get());
+    state.netInUse = a.inUse ? 1 : 0;
+    state.slowInUse = a.inUse ? 1 : 0;
+    state.ToolButton1.available = a.netTool;
+    state.ToolButton5.available = a.slowTool;
+    time.advance(1);
+
+    struct Shown {
+        const char* name;
+        const ItemPictureState& picture;
+        const Tool* tool; // none for the coin and the diamond
+    };
+    for (const Shown& s : {Shown{"it1", status.it1, &state.ToolButton1}, Shown{"it3", status.it3, &state.ToolButton2},
+                           Shown{"it4", status.it4, &state.ToolButton3}, Shown{"it6", status.it6, &state.ToolButton4},
+                           Shown{"it8", status.it8, &state.ToolButton5}, Shown{"it5", status.it5, nullptr},
+                           Shown{"it7", status.it7, nullptr}}) {
+        const bool usable = a.usable.contains(s.name);
+        EXPECT_EQ(s.picture.handCursor.get(), usable) << s.name;
+        EXPECT_EQ(s.picture.enabled.get(), usable || !s.tool) << s.name;
+        if (s.tool) {
+            EXPECT_EQ(s.tool->available, usable) << s.name;
+        }
+    }
 }
 
-// The tools come first and the pictures follow them: while the net or slow mode is in use its tool
-// keeps whatever it was, and so does its picture.
-TEST_F(ItemsTest, TheAvailabilityRuleLeavesToolsInUseAlone)
-{
-    state.netInUse = 1;
-    state.slowInUse = 1;
-    state.ToolButton1.available = true;
-    state.ToolButton5.available = false;
-    count(item::Net) = 0;
-    count(item::Slow) = 4;
-    count(item::PowerUp2) = 1;
-    count(item::Diamond) = 1;
-    time.advance(1);
-    EXPECT_TRUE(state.ToolButton1.available);
-    EXPECT_TRUE(status.it1.enabled.get());
-    EXPECT_TRUE(status.it1.handCursor.get());
-    EXPECT_FALSE(state.ToolButton5.available);
-    EXPECT_FALSE(status.it8.enabled.get());
-    EXPECT_TRUE(status.it6.enabled.get());
-    EXPECT_TRUE(status.it7.handCursor.get());
-    EXPECT_FALSE(status.it5.handCursor.get());
-    EXPECT_TRUE(status.it5.enabled.get()); // coins are never disabled
-}
+INSTANTIATE_TEST_SUITE_P(
+    Counts, AvailabilityRule,
+    ::testing::Values(
+        Availability{"counts above 0",
+                     {{item::Net, 1}, {item::Slow, 2}, {item::Coin, 1}, {item::PowerUp, -1}},
+                     false, false, false, {"it1", "it8", "it5"}},
+        Availability{"one of every item",
+                     {{item::Net, 1}, {item::Communicator, 1}, {item::PowerUp, 1}, {item::PowerUp2, 1},
+                      {item::Slow, 1}, {item::Coin, 1}, {item::Diamond, 1}},
+                     false, false, false, {"it1", "it3", "it4", "it6", "it8", "it5", "it7"}},
+        Availability{"a negative net count", {{item::Net, -1}}, false, true, true, {}},
+        Availability{"in use, usable tools stay usable",
+                     {{item::Slow, 4}, {item::PowerUp2, 1}, {item::Diamond, 1}},
+                     true, true, false, {"it1", "it6", "it7"}},
+        Availability{"in use, unusable tools stay unusable",
+                     {{item::Net, 1}, {item::Slow, 2}, {item::Coin, 1}, {item::PowerUp, -1}},
+                     true, false, false, {"it5"}}),
+    PrintedName());
 
 TEST_F(ItemsTest, RefreshItemToolsNudgesTheCursorAndPutsItBack)
 {

@@ -1,4 +1,5 @@
 // The fast masked draw against the literal mask-AND-then-OR construction.
+#include "case_names.h"
 #include "picture.h"
 #include "reference_draw.h"
 
@@ -77,6 +78,8 @@ struct Placement {
     int x, y, w, h, sx, sy;
 };
 
+void PrintTo(const Placement& p, std::ostream* os) { *os << p.name; }
+
 class MaskedDrawPlacement : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(MaskedDrawPlacement, MatchesTheReference)
@@ -110,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"negativeSourceOffset", 4, 4, 6, 5, -2, -1},
                       Placement{"sourceOffsetOutsideSource", 1, 1, 3, 3, 6, 0},
                       Placement{"emptyWidth", 2, 2, 0, 5, 0, 0}, Placement{"negativeHeight", 2, 2, 6, -3, 0, 0}),
-    [](const ::testing::TestParamInfo<Placement>& c) { return std::string(c.param.name); });
+    test::PrintedName());
 
 // Random pictures with holes and near-black pixels, drawn a few times over one destination at random
 // places, regions and source offsets: the whole destination must match the reference every time.

@@ -1,4 +1,5 @@
 // The player: walking, the wheel, the mouth, charging and releasing jumps, gravity.
+#include "case_names.h"
 #include "game_fixture.h"
 #include "player.h"
 
@@ -55,6 +56,8 @@ struct Jump {
     int ticksToLand;
 };
 
+void PrintTo(const Jump& j, std::ostream* os) { *os << j.chargeTicks << " charge ticks"; }
+
 class JumpsAtFullStamina : public PlayerTest, public ::testing::WithParamInterface<Jump> {};
 
 TEST_P(JumpsAtFullStamina, HeightCostAndLandingFollowTheCharge)
@@ -79,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Charges, JumpsAtFullStamina,
                          ::testing::Values(Jump{0, 0, 0, 0, 1, 2}, Jump{1, 2, 4, 0, 11, 10}, Jump{2, 4, 8, 1, 37, 18},
                                            Jump{4, 8, 16, 1, 137, 34}, Jump{6, 12, 24, 2, 301, 50},
                                            Jump{8, 16, 32, 2, 529, 66}, Jump{12, 24, 48, 3, 1177, 98},
-                                           Jump{13, 26, 56, 4, 1597, 114}));
+                                           Jump{13, 26, 56, 4, 1597, 114}),
+                         PrintedName());
 
 // Holding the jump button on the fence, on the game's own timers: 13 charge ticks, then the charge
 // stops itself at the cap; the release jumps as high as the game goes and lands 114 ticks later.
@@ -128,6 +132,8 @@ struct Stamina {
     int cost;
 };
 
+void PrintTo(const Stamina& s, std::ostream* os) { *os << "stamina " << s.stamina; }
+
 class FullChargeByStamina : public PlayerTest, public ::testing::WithParamInterface<Stamina> {};
 
 TEST_P(FullChargeByStamina, TheJumpFollowsTheStaminaAndHalvesRoundToEven)
@@ -140,7 +146,8 @@ TEST_P(FullChargeByStamina, TheJumpFollowsTheStaminaAndHalvesRoundToEven)
 
 INSTANTIATE_TEST_SUITE_P(Staminas, FullChargeByStamina,
                          ::testing::Values(Stamina{0, 0, 0}, Stamina{6, 7, 0}, Stamina{31, 35, 2}, Stamina{25, 28, 2},
-                                           Stamina{50, 56, 4}, Stamina{1, 1, 0}));
+                                           Stamina{50, 56, 4}, Stamina{1, 1, 0}),
+                         PrintedName());
 
 TEST_F(PlayerTest, AtStaminaZeroEveryJumpIsAOnePixelHop)
 {
@@ -212,6 +219,8 @@ struct Down {
     int after;
 };
 
+void PrintTo(const Down& d, std::ostream* os) { *os << d.when; }
+
 class DownControl : public PlayerTest, public ::testing::WithParamInterface<Down> {};
 
 TEST_P(DownControl, StopsARiseAndNothingElse)
@@ -229,7 +238,8 @@ TEST_P(DownControl, StopsARiseAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(Speeds, DownControl,
                          ::testing::Values(Down{"rising", 30, 0}, Down{"at the top", 1, 0}, Down{"level", 0, 0},
-                                           Down{"falling", -5, -5}, Down{"standing", -400, -400}));
+                                           Down{"falling", -5, -5}, Down{"standing", -400, -400}),
+                         PrintedName());
 
 TEST_F(PlayerTest, TheFirstWalkStepComes100MsAfterThePressAndEveryWalkReleaseStopsIt)
 {
@@ -377,24 +387,35 @@ TEST_F(PlayerTest, StandingForeverKeepsTheSpeedAtItsFloor)
     EXPECT_EQ(fly().ticks, 114);
 }
 
+struct Fall {
+    const char* name;
+    int top;
+    int jumpSpeed;
+    int topAfter;
+    int jumpSpeedAfter;
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+class Falls : public PlayerTest, public ::testing::WithParamInterface<Fall> {};
+
 // The gravity step's test is strict: a step that would end exactly on the ground line ends there
 // too, and none goes below it.
-TEST_F(PlayerTest, AFallEndsExactlyOnTheFence)
+TEST_P(Falls, AFallEndsExactlyOnTheFence)
 {
-    state.c.top = 314;
-    state.jumpSpeed = -10;
+    const Fall& f = GetParam();
+    state.c.top = f.top;
+    state.jumpSpeed = f.jumpSpeed;
     player.Timer1Timer();
-    EXPECT_EQ(state.c.top, 324);
-    state.c.top = 313;
-    state.jumpSpeed = -10;
-    player.Timer1Timer();
-    EXPECT_EQ(state.c.top, 323);
-    state.c.top = 320;
-    state.jumpSpeed = -50;
-    player.Timer1Timer();
-    EXPECT_EQ(state.c.top, 324);
-    EXPECT_EQ(state.jumpSpeed, -51);
+    EXPECT_EQ(state.c.top, f.topAfter);
+    EXPECT_EQ(state.jumpSpeed, f.jumpSpeedAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, Falls,
+                         ::testing::Values(Fall{"ending on the ground line", 314, -10, 324, -11},
+                                           Fall{"ending a pixel above it", 313, -10, 323, -11},
+                                           Fall{"stopped at the ground line", 320, -50, 324, -51}),
+                         PrintedName());
 
 } // namespace
 } // namespace crumblet::test

@@ -1,4 +1,5 @@
 // The rival: its drift along the fence, the wrap at the edge, and the stamina it drains.
+#include "case_names.h"
 #include "game_fixture.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@ struct Contact {
     bool drained;
 };
 
+void PrintTo(const Contact& c, std::ostream* os) { *os << "player at " << c.playerLeft << (c.drained ? ", drained" : ", apart"); }
+
 class RivalContact : public RivalTest, public ::testing::WithParamInterface<Contact> {};
 
 // With the rival's left at 100, only a player whose left is from 100 to 132 touches it; at 99 the
@@ -41,7 +44,8 @@ TEST_P(RivalContact, OnlyThePlayersTopLeftCornerInTheRivalsBoxCounts)
 
 INSTANTIATE_TEST_SUITE_P(Lefts, RivalContact,
                          ::testing::Values(Contact{100, true}, Contact{132, true}, Contact{116, true},
-                                           Contact{99, false}, Contact{133, false}));
+                                           Contact{99, false}, Contact{133, false}),
+                         PrintedName());
 
 TEST_F(RivalTest, BelowLevel10TouchingIsHarmless)
 {

@@ -1,4 +1,5 @@
 // Rounding halves to the even neighbour, as the game rounds everywhere.
+#include "case_names.h"
 #include "rounding.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ struct Quotient {
     std::int64_t numerator, denominator, rounded;
 };
 
+void PrintTo(const Quotient& q, std::ostream* os) { *os << q.numerator << " over " << q.denominator; }
+
 class RoundedQuotient : public ::testing::TestWithParam<Quotient> {};
 
 TEST_P(RoundedQuotient, RoundsExactlyWithHalvesToEven)
@@ -35,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundedQuotient,
                                            Quotient{6, 14, 0}, Quotient{25, 50, 0}, Quotient{75, 50, 2},
                                            Quotient{125, 50, 2}, Quotient{126, 50, 3}, Quotient{74, 50, 1},
                                            Quotient{0, 50, 0}, Quotient{-7, 14, 0}, Quotient{-21, 14, -2},
-                                           Quotient{-8, 14, -1}, Quotient{1400, 25, 56}, Quotient{217, 25, 9}));
+                                           Quotient{-8, 14, -1}, Quotient{1400, 25, 56}, Quotient{217, 25, 9}),
+                         test::PrintedName());
 
 } // namespace
 } // namespace crumblet

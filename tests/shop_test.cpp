@@ -1,4 +1,5 @@
 // The shop's refresh and purchases.
+#include "case_names.h"
 #include "game_fixture.h"
 #include "item_codes.h"
 
@@ -24,6 +25,11 @@ struct Refresh {
     Payment after;
 };
 
+void PrintTo(const Refresh& r, std::ostream* os)
+{
+    *os << r.coins << " coins, " << r.diamonds << " diamonds, " << (r.before == Payment::dia ? "dia" : "gold") << " chosen";
+}
+
 class ShopRefresh : public ShopTest, public ::testing::WithParamInterface<Refresh> {};
 
 TEST_P(ShopRefresh, EnablesWhatCanPayAndSelectsWhatIsLeft)
@@ -45,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, ShopRefresh,
                                            Refresh{1, 0, Payment::dia, true, false, true, Payment::gold},
                                            Refresh{0, 4, Payment::gold, false, true, true, Payment::dia},
                                            Refresh{0, 0, Payment::dia, false, false, false, Payment::gold},
-                                           Refresh{-1, -1, Payment::gold, false, false, false, Payment::gold}));
+                                           Refresh{-1, -1, Payment::gold, false, false, false, Payment::gold}),
+                         PrintedName());
 
 TEST_F(ShopTest, ACoinBuysOneItem)
 {

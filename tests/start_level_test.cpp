@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <map>
 #include <string>
 
 namespace crumblet {
@@ -14,6 +17,29 @@ struct Reading {
     int level;
     bool corrected; // breads then show the handwritten word
 };
+
+void PrintTo(const Reading& r, std::ostream* os) { *os << ::testing::PrintToString(r.typed); }
+
+// Every character spelled out, so that texts that differ only in spaces or signs keep names apart.
+std::string spelledOut(const ::testing::TestParamInfo<Reading>& info)
+{
+    static const std::map<char, const char*> words{{' ', "Space"}, {'\t', "Tab"},     {'\n', "Newline"}, {'+', "Plus"},
+                                                   {'-', "Minus"}, {'$', "Dollar"}, {'.', "Point"}};
+    std::string name;
+    for (const char ch : info.param.typed) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (std::isalnum(byte)) {
+            name += ch;
+        } else if (const auto word = words.find(ch); word != words.end()) {
+            name += word->second;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "Byte%02X", byte);
+            name += hex;
+        }
+    }
+    return name.empty() ? "Empty" : name;
+}
 
 class StartLevelReading : public ::testing::TestWithParam<Reading> {};
 
@@ -44,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, StartLevelReading,
                                            Reading{"-0", 1, true}, Reading{"+$1", 1, true}, Reading{"0x", 1, true},
                                            Reading{"$000009C4", 2500, false}, Reading{"$0000009C4", 1, true},
                                            Reading{"-2147483648", 1, true}, Reading{"\t5", 1, true},
-                                           Reading{"\xe3\x80\x80" "12", 1, true}, Reading{"12\n", 1, true}));
+                                           Reading{"\xe3\x80\x80" "12", 1, true}, Reading{"12\n", 1, true}),
+                         spelledOut);
 
 TEST(ReadInteger, TakesTheWholeSigned32BitRangeAndNothingBeyond)
 {

@@ -1,4 +1,5 @@
 // Stamina and the status window's texts as the frame and the logic tick write them.
+#include "case_names.h"
 #include "game_fixture.h"
 #include "item_codes.h"
 
@@ -13,6 +14,8 @@ struct Write {
     int stored;
     const char* percent;
 };
+
+void PrintTo(const Write& w, std::ostream* os) { *os << "from " << w.from << " by " << w.delta; }
 
 class StaminaClamping : public GameFixture, public ::testing::TestWithParam<Write> {};
 
@@ -30,7 +33,8 @@ TEST_P(StaminaClamping, EveryWriteStaysWithinTheGaugeAndTheFrameShowsTwiceIt)
 INSTANTIATE_TEST_SUITE_P(Writes, StaminaClamping,
                          ::testing::Values(Write{48, 50, 50, "100"}, Write{3, -10, 0, "0"}, Write{30, 5, 35, "70"},
                                            Write{50, 0, 50, "100"}, Write{0, -1, 0, "0"}, Write{1, 0, 1, "2"},
-                                           Write{-20, 0, 0, "0"}, Write{999, 0, 50, "100"}));
+                                           Write{-20, 0, 0, "0"}, Write{999, 0, 50, "100"}),
+                         PrintedName());
 
 TEST(Gauge, AMaximumBelowThePositionPullsThePositionDown)
 {
@@ -88,35 +92,6 @@ TEST_F(StatusTextsTest, TheLogicTickWritesTheClockAndEveryCountWithItsSign)
     EXPECT_EQ(status.Label3.get(), "パワーアップⅡ×4");
     EXPECT_EQ(status.Label2.get(), "コイン×0");
     EXPECT_EQ(status.Label1.get(), "ダイヤモンド×50");
-}
-
-// Item pictures follow the counts: a tool is usable only while its count is above 0, and the net
-// and slow tools stay unusable while in use.
-TEST_F(StatusTextsTest, ThePicturesFollowTheCountsAndTheInUseFlags)
-{
-    create();
-    start("1");
-    state.inventory[item::Net] = 1;
-    state.inventory[item::Slow] = 2;
-    state.inventory[item::Coin] = 1;
-    state.inventory[item::PowerUp] = -1;
-    time.advance(1);
-    EXPECT_TRUE(status.it1.enabled.get());
-    EXPECT_TRUE(status.it8.handCursor.get());
-    EXPECT_TRUE(status.it5.handCursor.get());
-    EXPECT_FALSE(status.it7.handCursor.get());
-    EXPECT_TRUE(status.it7.enabled.get()); // coins and diamonds are never disabled
-    EXPECT_FALSE(status.it4.enabled.get());
-    EXPECT_FALSE(status.it4.handCursor.get());
-
-    game.state.ToolButton1.available = false;
-    state.netInUse = 1;
-    game.state.ToolButton5.available = false;
-    state.slowInUse = 1;
-    time.advance(1);
-    EXPECT_FALSE(status.it1.enabled.get());
-    EXPECT_FALSE(status.it8.enabled.get());
-    EXPECT_FALSE(status.it8.handCursor.get());
 }
 
 } // namespace

@@ -10,7 +10,7 @@ source "$here/lib.sh"
 level=7
 
 # ---- Inside the D-Bus session: run the game and check it. ----
-in_session() {
+scenario() {
   local bin=$1 src=$2 work=$3
   app=""
   trap 'if [[ -n $app ]]; then kill "$app" 2>/dev/null || true; fi' EXIT
@@ -31,22 +31,10 @@ in_session() {
   timeout 5 xdotool key Return
 
   # Several windows bear the title "Crumblet" (the splash among them); the main one has the game's size.
-  local geometry=""
-  find_main() {
-    local id
-    for id in $(timeout 5 xdotool search --onlyvisible --name '^Crumblet$' 2>/dev/null); do
-      geometry=$(timeout 5 xwininfo -id "$id")
-      if grep -q 'Width: 632$' <<<"$geometry" && grep -q 'Height: 453$' <<<"$geometry"; then
-        main=$id
-        return 0
-      fi
-    done
-    return 1
-  }
-  wait_for 10 find_main || fail "no visible 632x453 main window \"Crumblet\"; log: $work/app.log"
-  local x y
-  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
-  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+  wait_for 10 find_window Crumblet 632x453 || fail "no visible 632x453 main window \"Crumblet\"; log: $work/app.log"
+  main=$found
+  client_origin "$main" || fail "the main window went away"
+  local x=$ox y=$oy
   sleep 1 # about ten frames
   kill -0 "$app" 2>/dev/null || fail "the program ended early; log: $work/app.log"
 
@@ -62,16 +50,8 @@ in_session() {
   echo "closed, exit code 0"
 }
 
-if [[ ${1-} == --in-session ]]; then
-  shift
-  in_session "$@"
-  exit
-fi
-
 # ---- Outside: a private X server and D-Bus session for one run. ----
-(($# == 2)) || fail "usage: $0 <crumblet binary> <source dir>"
-bin=$(realpath "$1")
-src=$(realpath "$2")
+take_arguments "" "$@"
 require_tools Xvfb xdotool xwininfo import convert dbus-run-session dbus-send timeout
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"
@@ -80,11 +60,8 @@ require_tools Xvfb xdotool xwininfo import convert dbus-run-session dbus-send ti
 work=$(mktemp -d /tmp/crumblet-frame.XXXXXX)
 trap end_run EXIT
 cp "$src/assets/bimg.bmp" "$work/"
-mkdir -m 700 "$work/runtime"
 
 start_xvfb
-export XDG_RUNTIME_DIR=$work/runtime
-timeout --kill-after=5 50 dbus-run-session -- bash "$0" --in-session "$bin" "$src" "$work" 2>>"$work/session.log" ||
-  fail "see the lines above; session log: $work/session.log"
+run_scenario 50 "$bin" "$src" "$work"
 passed=1
 echo "PASS"

@@ -99,7 +99,8 @@ end_run() {
 # ---- For scripts that run the program in a scenario of their own, a child of the outer part ----
 
 # The outer part's arguments, <crumblet binary> <source dir> <scenario>, the scenario one of the
-# words in $1: sets bin, src and name. Run again as the scenario, it runs scenario() and exits.
+# words in $1 (no scenario argument when $1 is empty): sets bin, src and name. Run again as the
+# scenario (run_scenario), it runs scenario() and exits.
 take_arguments() {
   local known=$1
   shift
@@ -108,11 +109,13 @@ take_arguments() {
     scenario "$@"
     exit
   fi
-  (($# == 3)) || fail "usage: $0 <crumblet binary> <source dir> <${known// /|}>"
+  local count=3 usage="<crumblet binary> <source dir> <${known// /|}>"
+  [[ -n $known ]] || count=2 usage="<crumblet binary> <source dir>"
+  (($# == count)) || fail "usage: $0 $usage"
   bin=$(realpath "$1")
   src=$(realpath "$2")
-  name=$3
-  [[ " $known " == *" $name "* ]] || fail "unknown scenario $name"
+  name=${3-}
+  [[ -z $known || " $known " == *" $name "* ]] || fail "unknown scenario $name"
 }
 
 # Starts the program $1 in the scenario's work folder: its pid in $app, and in app.pid for the outer
@@ -132,15 +135,19 @@ end_scenario_run() {
   end_run
 }
 
-# Runs this script again as the scenario, with these arguments, for at most $1 s; a screenshot and
-# a FAIL line when it fails. The scenario's name is the last argument.
+# Runs this script again as the scenario, with these arguments, for at most $1 s, in a private
+# D-Bus session (where the AT-SPI bus starts) with a runtime folder of its own; a screenshot and a
+# FAIL line when it fails.
 run_scenario() {
   local seconds=$1
   shift
-  if ! timeout --kill-after=3 "$seconds" bash "$0" --scenario "$@"; then
+  require_tools dbus-run-session
+  mkdir -m 700 "$work/runtime"
+  if ! XDG_RUNTIME_DIR=$work/runtime timeout --kill-after=5 "$seconds" \
+    dbus-run-session -- bash "$0" --scenario "$@" 2>>"$work/session.log"; then
     timeout 10 import -window root "$work/failure.png" 2>/dev/null &&
       echo "screenshot: $work/failure.png"
-    fail "scenario ${!#}; program log: $work/app.log"
+    fail "scenario${name:+ $name}; session log: $work/session.log, program log: $work/app.log"
   fi
 }
 
@@ -181,6 +188,17 @@ find_window() {
 }
 
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Sets ox, oy to the top-left corner of window $1's client area on the screen, and ow, oh to its
+# size.
+client_origin() {
+  local info
+  info=$(timeout 5 xwininfo -id "$1") || return 1
+  ox=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  oy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  ow=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  oh=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
 
 # Asks the main window $1 of the program $2 to close and waits at most $3 s for the program to end.
 # Fails when either does not happen; returns 1 after a FAIL line when the exit code is not 0.

@@ -40,13 +40,10 @@ main=$found
 wait_for 10 find_window ステータス 170x261 || fail "no status window"
 status=$found
 
-origin() {
-  local info
-  info=$(timeout 5 xwininfo -id "$1")
-  echo "$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info") $(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
-}
-read -r mx my < <(origin "$main")
-read -r sx sy < <(origin "$status")
+client_origin "$main"
+mx=$ox my=$oy
+client_origin "$status"
+sx=$ox sy=$oy
 IFS=', ' read -r frame_left _ frame_top _ < <(timeout 5 xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')
 [[ -n $frame_top ]] || fail "no frame extents on the main window"
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$app/status"; }
@@ -60,9 +57,9 @@ answer_boxes() {
   elif find_titled '^ERROR$'; then
     timeout 5 xdotool windowfocus --sync "$found" 2>/dev/null && timeout 5 xdotool key Return
   elif find_titled '^スーパー$'; then
-    local shop=$found x y
-    read -r x y < <(origin "$shop")
-    timeout 5 xdotool mousemove $((x + 312)) $((y + 30)) click 1 # a net, for the hunts
+    local shop=$found
+    client_origin "$shop" || return 0 # closed meanwhile
+    timeout 5 xdotool mousemove $((ox + 312)) $((oy + 30)) click 1 # a net, for the hunts
     timeout 5 xdotool windowfocus --sync "$shop" 2>/dev/null && timeout 5 xdotool key Escape
   else
     return 1

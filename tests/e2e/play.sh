@@ -39,14 +39,6 @@ IT5=(16 42) IT6=(16 61) IT8=(16 81) IT4=(16 101) IT3=(16 121) IT1=(16 141)
 status_texts() { timeout 30 "$py" "$screen_py" texts --pid "$app" --window ステータス "$@"; }
 status_text() { timeout 30 "$py" "$screen_py" text --pid "$app" --window ステータス --at "$1"; }
 
-# Sets ox, oy to the client origin of window $1 on the screen.
-client_origin() {
-  local info
-  info=$(timeout 5 xwininfo -id "$1")
-  ox=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  oy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-}
-
 click_at() { timeout 5 xdotool mousemove --sync "$1" "$2" click 1; }
 click_status() { click_at $((sx + $1)) $((sy + $2)); }
 
@@ -348,13 +340,8 @@ require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-s
 work=$(mktemp -d "/tmp/crumblet-play-$name.XXXXXX")
 trap end_run EXIT
 cp "$src/assets/bimg.bmp" "$work/"
-mkdir -m 700 "$work/runtime"
 [[ $name == hidpi ]] && xvfb_screen=2560x1600x24
 start_xvfb
-export XDG_RUNTIME_DIR=$work/runtime
-if ! timeout --kill-after=5 110 dbus-run-session -- bash "$0" --scenario "$bin" "$src" "$work" "$name" 2>>"$work/session.log"; then
-  timeout 10 import -window root "$work/failure.png" 2>/dev/null && echo "screenshot: $work/failure.png"
-  fail "scenario $name; session log: $work/session.log, program log: $work/app.log"
-fi
+run_scenario 110 "$bin" "$src" "$work" "$name"
 passed=1
 echo "PASS $name"

@@ -58,7 +58,7 @@ $(visible_windows)"
   close_and_end "$main" "$app" 5
 }
 
-# ---- Outside: a private X server for one run, a screenshot when the scenario fails. ----
+# ---- Outside: a private X server and D-Bus session for one run, a screenshot when it fails. ----
 take_arguments "start no-background" "$@"
 require_tools Xvfb xdotool xwininfo import timeout /usr/bin/python3
 [[ -x $bin ]] || fail "no program at $bin"

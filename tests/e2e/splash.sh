@@ -24,15 +24,12 @@ half() {
 # Sets left, top, width, height to a window's outer geometry: its client area and the frame the
 # window manager reports around it.
 outer_geometry() {
-  local id=$1 info extents l r t b
-  info=$(timeout 5 xwininfo -id "$id") || return 1
+  local id=$1 extents l r t b
+  client_origin "$id" || return 1
   extents=$(timeout 5 xprop -id "$id" _NET_FRAME_EXTENTS) || return 1
   [[ $extents =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]] || return 1
   l=${BASH_REMATCH[1]} r=${BASH_REMATCH[2]} t=${BASH_REMATCH[3]} b=${BASH_REMATCH[4]}
-  left=$(($(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info") - l))
-  top=$(($(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") - t))
-  width=$(($(sed -n 's/^ *Width: *//p' <<<"$info") + l + r))
-  height=$(($(sed -n 's/^ *Height: *//p' <<<"$info") + t + b))
+  left=$((ox - l)) top=$((oy - t)) width=$((ow + l + r)) height=$((oh + t + b))
 }
 
 # How many pixels of the screenshot in the rectangle x y w h have a colour matching the pattern.
@@ -109,7 +106,7 @@ $(visible_windows)"
   close_and_end "$main" "$app" 10
 }
 
-# ---- Outside: a private X server for one run, a screenshot when the scenario fails. ----
+# ---- Outside: a private X server and D-Bus session for one run, a screenshot when it fails. ----
 take_arguments "plain demo" "$@"
 require_tools Xvfb xdotool xwininfo xprop import convert timeout /usr/bin/python3
 [[ -x $bin ]] || fail "no program at $bin"

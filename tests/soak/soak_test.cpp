@@ -1,6 +1,7 @@
 // Hours of play in seconds: the whole rules core driven by a seeded player, its invariants checked
 // after every event. A day of game time in the normal build, an hour under the sanitizers. A player
 // who aims the net clears levels from the highest start level on.
+#include "case_names.h"
 #include "soak.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,12 @@
 #include <iostream>
 
 namespace crumblet::test {
+
+void PrintTo(const SoakOptions& o, std::ostream* os)
+{
+    *os << "seed " << o.seed << ", start level " << o.startLevel << (o.demonstration ? ", demonstration" : "");
+}
+
 namespace {
 
 #ifdef CRUMBLET_SHORT_SOAK
@@ -41,7 +48,8 @@ TEST_P(SoakTest, TheInvariantsHoldThroughout)
 
 INSTANTIATE_TEST_SUITE_P(Players, SoakTest,
                          ::testing::Values(SoakOptions{1, 0, 1, true}, SoakOptions{2, 0, 30, true},
-                                           SoakOptions{3, 0, 120, false}));
+                                           SoakOptions{3, 0, 120, false}),
+                         PrintedName());
 
 // Thousands of breads a level: the invariants hold as the aiming player clears level after level
 // (past 12,000 in the soak-climb target).
