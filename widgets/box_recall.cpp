@@ -31,6 +31,16 @@ std::uint8_t inputExtensionOpcode()
     return reply && reply->present ? reply->major_opcode : 0;
 }
 
+// Restores, raises and activates the box while it is open.
+void recall(QWidget& box)
+{
+    if (!box.isVisible()) // closed meanwhile by the very click; a minimised box still counts as shown
+        return;
+    box.setWindowState(box.windowState() & ~Qt::WindowMinimized);
+    box.raise();
+    box.activateWindow();
+}
+
 } // namespace
 
 BoxRecall::BoxRecall(QWidget& box) : box_(box), inputOpcode_(inputExtensionOpcode())
@@ -61,14 +71,6 @@ bool BoxRecall::nativeEventFilter(const QByteArray& eventType, void* message, qi
     if (eventType == "xcb_generic_event_t" && isPress(message))
         QTimer::singleShot(0, &box_, [box = &box_] { recall(*box); }); // once the press has been dealt with
     return false; // the toolkit goes on as usual and refuses the press to a blocked window
-}
-
-void BoxRecall::recall(QWidget& box)
-{
-    box.setWindowState(box.windowState() & ~Qt::WindowMinimized);
-    box.show();
-    box.raise();
-    box.activateWindow();
 }
 
 } // namespace crumblet

@@ -22,9 +22,6 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-    // Restores, raises and activates the box.
-    static void recall(QWidget& box);
-
 private:
     bool isPress(const void* message) const;
 
