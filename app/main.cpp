@@ -52,13 +52,12 @@ void useGameFont()
 
 int main(int argc, char** argv)
 {
-    if (const auto exitCode = answerHelpOrVersion(argc, argv))
+    if (const auto exitCode = answerCommandLine(argc, argv))
         return *exitCode;
     preferX11Display();
     QApplication app(argc, argv);
-    if (const auto exitCode = refuseLeftoverArguments(QApplication::arguments()))
-        return *exitCode;
-    QApplication::setApplicationName(QStringLiteral("Crumblet"));
+    QApplication::setApplicationName(QStringLiteral("Crumblet")); // also the windows' class on X11
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.crumblet.Crumblet")); // docks match it to its launcher
     QApplication::setQuitOnLastWindowClosed(false);
     useGameFont();
     useDetectableAutoRepeat();

@@ -1,10 +1,12 @@
 #include "qt_dialogs.h"
 
+#include "box_recall.h"
 #include "qt_time.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QInputDialog>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -14,13 +16,33 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// Room beside the caption for what the window manager puts there: its icon and up to three buttons.
+constexpr int kCaptionButtonsRoom = 96;
+
+// The window manager draws the caption in a font of its own; a box at least as wide as the caption
+// in the game's font, bold, with that room shows it whole.
+int captionWidth(const QDialog& dialog)
+{
+    QFont font = dialog.font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(dialog.windowTitle()) + kCaptionButtonsRoom;
+}
+
 // The boxes are fixed-size dialogs: a close button, nothing to minimise, maximise or resize.
 void fixSize(QDialog& dialog)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);
-    if (QLayout* layout = dialog.layout())
-        layout->setSizeConstraint(QLayout::SetFixedSize);
+    QLayout* layout = dialog.layout();
+    if (!layout)
+        return;
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const int width = captionWidth(dialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) // a message box: an empty strut over its first row
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0, 1,
+                      grid->columnCount());
+    else if (auto* column = qobject_cast<QBoxLayout*>(layout))
+        column->addStrut(width);
 }
 
 } // namespace
@@ -38,8 +60,7 @@ std::string QtDialogs::inputBox(const std::string& caption, const std::string& p
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setMaxLength(maxLength);
     fixSize(dialog);
-    QtPump pump(scheduler_);
-    if (dialog.exec() != QDialog::Accepted)
+    if (run(dialog) != QDialog::Accepted)
         return {};
     return dialog.textValue().toStdString();
 }
@@ -49,8 +70,7 @@ bool QtDialogs::messageBox(const std::string& text, const std::string& caption, 
     QMessageBox box(icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information, q(caption), q(text),
                     QMessageBox::Ok);
     fixSize(box);
-    QtPump pump(scheduler_);
-    box.exec();
+    run(box);
     // The box has only OK: Escape and the window's close button close it as OK does. Only a box
     // that could not be shown at all would count as not OK.
     return true;
@@ -60,8 +80,14 @@ void QtDialogs::errorReport(const std::string& message)
 {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), q(message), QMessageBox::Ok);
     fixSize(box);
+    run(box);
+}
+
+int QtDialogs::run(QDialog& box)
+{
     QtPump pump(scheduler_);
-    box.exec();
+    BoxRecall recall(box);
+    return box.exec();
 }
 
 } // namespace crumblet

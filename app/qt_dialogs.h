@@ -3,6 +3,8 @@
 #include "dialogs.h"
 #include "scheduler.h"
 
+class QDialog;
+
 namespace crumblet {
 
 // The modal boxes as Qt dialogs; the game's timers go on ticking while one is open.
@@ -15,6 +17,10 @@ public:
     void errorReport(const std::string& message) override;
 
 private:
+    // Runs the box modally; the game's timers tick meanwhile, and a click on any of the game's
+    // windows brings the box back.
+    int run(QDialog& box);
+
     Scheduler& scheduler_;
 };
 

@@ -55,6 +55,8 @@ void ShopWindow::bind()
 void ShopWindow::open()
 {
     show(); // its show handler runs only when the shop was hidden
+    // A window manager may minimise it although it offers no button for that; showing restores it.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }

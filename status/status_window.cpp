@@ -44,7 +44,9 @@ StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::
 {
     ui_->setupUi(this);
     move(191, 187); // until start-up places it beside the others
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Nothing here uses the keyboard: clicking a picture leaves the keys with the game window.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(170, 261);
     setAccessibleName(windowTitle());
     const std::pair<PictureView*, const char*> pictures[] = {{ui_->it7, "it7"}, {ui_->it5, "it5"}, {ui_->it6, "status_it6"},

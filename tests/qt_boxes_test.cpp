@@ -56,12 +56,14 @@ struct SeenBox {
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int width = 0;
 
     void read(const QMessageBox& box)
     {
         caption = box.windowTitle();
         text = box.text();
         icon = box.icon();
+        width = box.width();
     }
 };
 
@@ -71,7 +73,13 @@ class BoxesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Crumblet")); }
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Crumblet"));
+        QFont font(QStringLiteral("IPAPGothic")); // the game's font, as the program sets it
+        font.setPixelSize(12);
+        QApplication::setFont(font);
+    }
 
     void theLevelClearBoxHoldsInputOffAndClosesAsOk_data()
     {
@@ -119,6 +127,11 @@ private slots:
         QCOMPARE(seen.caption, QString::fromUtf8("レベル1クリア!!"));
         QCOMPARE(seen.text, QString::fromUtf8("レベル1クリア!!  "));
         QCOMPARE(seen.icon, QMessageBox::Information);
+        // Its caption shows whole in a bold title beside a window manager's icon and three buttons.
+        QFont title = QApplication::font();
+        title.setBold(true);
+        QVERIFY2(seen.width >= QFontMetrics(title).horizontalAdvance(seen.caption) + 4 * 24,
+                 qPrintable(QString::number(seen.width)));
         QVERIFY2(!inputReached, "the pad or the keys reached the game through the box");
         // Closed as OK: the clock and the rival contact run again.
         QVERIFY(g.game.timers.Timer5.enabled());

@@ -1,5 +1,6 @@
 // The main and status windows: layout, window kind, and what they show of the state.
 #include "game_fixture.h"
+#include "group_frame_probe.h"
 #include "main_window.h"
 #include "status_window.h"
 
@@ -149,6 +150,9 @@ private slots:
         for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
                                       Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
             QVERIFY2(!flags.testFlag(button), qPrintable(QString::number(button, 16)));
+        // Nothing in it uses the keyboard: a click on a picture leaves the keys with the game window.
+        QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+        QVERIFY(window.testAttribute(Qt::WA_ShowWithoutActivating));
         // A window manager that offers to close it anyway (a key, or a button of its own) is refused.
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
@@ -164,6 +168,22 @@ private slots:
         QCOMPARE(bar->geometry().bottom(), window.height() - 1);
         QCOMPARE(bar->width(), window.width());
         QCOMPARE(window.findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(), qs("アイテム"));
+    }
+
+    // The item list reads as one framed box: its top line runs through the title and above the
+    // first row of pictures, at either pixel density.
+    void itemFrameRunsThroughItsTitleAboveTheFirstRow_data() { test::addPixelRatioRows(); }
+
+    void itemFrameRunsThroughItsTitleAboveTheFirstRow()
+    {
+        QFETCH(qreal, ratio);
+        StatusWindowState state;
+        StatusWindow window(state);
+        auto* group = control<QGroupBox>(window, "GroupBox1", "window");
+        const test::GroupFrameSeen seen(*group, ratio);
+        QVERIFY2(seen.titleTop >= 0 && seen.titleTop < seen.lineY && seen.lineY < seen.titleBottom,
+                 qPrintable(QStringLiteral("title %1..%2, line %3").arg(seen.titleTop).arg(seen.titleBottom).arg(seen.lineY)));
+        QVERIFY2(seen.lineY < control(window, "it7", "GroupBox1")->y(), qPrintable(QString::number(seen.lineY)));
     }
 
     void statusTextsStartAsLaidOutAndFollowTheState()

@@ -1,5 +1,6 @@
 // The shop window's layout: window kind, controls in their places, captions exactly as written.
 #include "game_fixture.h"
+#include "group_frame_probe.h"
 #include "item_codes.h"
 #include "shop_window.h"
 
@@ -85,6 +86,29 @@ private slots:
         }
     }
 
+    // Each group reads as one framed box: its top line runs through the title and above the first
+    // row of controls (the 網 button and the coin option), at either pixel density.
+    void groupFramesRunThroughTheirTitlesAboveTheFirstRow_data() { test::addPixelRatioRows(); }
+
+    void groupFramesRunThroughTheirTitlesAboveTheFirstRow()
+    {
+        QFETCH(qreal, ratio);
+        test::GameFixture fx;
+        ShopWindow window(fx.game.shop, fx.game.runInput());
+        for (const char* name : {"GroupBox1", "ato"}) {
+            auto* group = window.findChild<QGroupBox*>(QString::fromLatin1(name));
+            const test::GroupFrameSeen seen(*group, ratio);
+            const QString where = QStringLiteral("%1: title %2..%3, line %4")
+                                      .arg(QString::fromLatin1(name))
+                                      .arg(seen.titleTop)
+                                      .arg(seen.titleBottom)
+                                      .arg(seen.lineY);
+            QVERIFY2(seen.titleTop >= 0 && seen.titleTop < seen.lineY && seen.lineY < seen.titleBottom, qPrintable(where));
+            for (QWidget* row : group->findChildren<QWidget*>())
+                QVERIFY2(seen.lineY < row->y(), qPrintable(where + QStringLiteral(" above ") + row->objectName()));
+        }
+    }
+
     void paysWithACoinUntilToldOtherwise()
     {
         test::GameFixture fx;
@@ -160,6 +184,27 @@ private slots:
         fx.state.inventory[item::Coin] = 1;
         fx.game.statusWindow.it5Click();
         QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("gold"))->isEnabled());
+    }
+
+    // A window manager may minimise the shop although it offers no button for that: shown again from
+    // the status window, it comes back and to the front, and as it never was hidden its refresh
+    // does not run (the coin option stays as the last refresh left it).
+    void aMinimisedShopComesBackWhenShownAgain()
+    {
+        test::GameFixture fx;
+        ShopWindow window(fx.game.shop, fx.game.runInput());
+        const AttachedPorts ports(fx.game.ports, {&fx.window, &fx.cursor, &window});
+        fx.state.inventory[item::Diamond] = 1;
+        fx.game.statusWindow.it7Click();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(window.isMinimized());
+        fx.state.inventory[item::Coin] = 1;
+        fx.game.statusWindow.it7Click();
+        QTRY_VERIFY(!window.isMinimized());
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.findChild<QRadioButton*>(QStringLiteral("gold"))->isEnabled());
+        QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("dia"))->isChecked());
     }
 };
 

@@ -22,6 +22,9 @@
 #            fills the stamina again and is counted down; the slow item slows the breads for 10 s
 #   stun     start level 24 in demonstration mode: a stone caught in the net disables the pad, keys
 #            are ignored, and 5 s later every count is one lower and the pad works again
+#   windows  demonstration mode at level 5: the hints the window manager is given; keypad 6 walks
+#            after a click on the net picture; a shop or a box minimised by the window manager comes
+#            back when the coin picture or the game window is clicked
 # Usage: play.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
@@ -29,6 +32,7 @@ py=/usr/bin/python3 # Debian's: it has the AT-SPI bindings
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 source "$here/play_items.sh"
+source "$here/play_windows.sh"
 screen_py=$here/game_screen.py
 
 # Places in the status window's client area: the labels' corners and the pictures' middles.
@@ -115,11 +119,10 @@ expect_walk() {
     fail "$held ms on the key moved the player $steps steps, from $from to $to"
 }
 
-walk() {
-  local start left picture t0 held
-  find_player
+# Keypad 6 held for a second from where the player stands ($left): it must walk right by the steps of
+# the time held. Sets start, left, picture and held.
+walk_right() {
   start=$left
-  [[ $start == 146 && $picture == p1 ]] || fail "the player stands at $start as $picture, not at 146 as p1"
   t0=$(now_ms)
   timeout 5 xdotool keydown KP_6
   sleep 1
@@ -128,6 +131,13 @@ walk() {
   sleep 0.3
   find_player
   expect_walk "$start" "$left" "$held" 1
+}
+
+walk() {
+  local start left picture t0 held
+  find_player
+  [[ $left == 146 && $picture == p1 ]] || fail "the player stands at $left as $picture, not at 146 as p1"
+  walk_right
   echo "keypad 6 held $held ms: from $start to $left"
   start=$left
   t0=$(now_ms)
@@ -280,6 +290,7 @@ scenario() {
   case $name in
     clear | refusal | shop | items | hold-clear) : >admin.key ;;
     stun) : >admin.key && level=24 ;;
+    windows) : >admin.key && level=5 ;;
     rival) level=30 ;;
     hidpi) scale=2 ;;
   esac
@@ -325,6 +336,7 @@ scenario() {
     hidpi) hidpi ;;
     items) items ;;
     stun) stun ;;
+    windows) windows ;;
   esac
   close_and_expect_exit_0 "$main" "$app" 10 || fail "log: $work/app.log"
   app=""
@@ -332,7 +344,7 @@ scenario() {
 }
 
 # ---- Outside: a private X server and D-Bus session for one run ----
-take_arguments "walk tap jump hold-clear clear refusal shop rival cancel hidpi items stun" "$@"
+take_arguments "walk tap jump hold-clear clear refusal shop rival cancel hidpi items stun windows" "$@"
 require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary DESTDIR and checks what lands there: the file list, the desktop
 # entry and the AppStream metadata as their validators see them, the desktop entry's start folder
-# holding the background, the icons' sizes, the manual page; then the installed program's answers
-# to --help, --version and to arguments it does not take.
+# holding the background, the icons' sizes, the manual page; installs it again into a temporary
+# prefix given at install time and finds everything under it and nothing elsewhere; then the
+# installed program's answers, without a display, to --help, --version and to arguments it does not
+# take.
 # Usage: install.sh <build dir> <expected list> <version>
 set -euo pipefail
 build=$1 expected=$2 version=$3
@@ -43,10 +45,23 @@ for size in 16 32 48 64 128 256; do
 done
 zcat "$root/share/man/man6/crumblet.6.gz" | grep -q '^\.TH CRUMBLET 6' || fail "the manual page has no title line"
 
+# ---- a prefix given at install time ----
+staged=$work/staged
+cmake --install "$build" --prefix "$staged" >"$work/staged.log"
+(cd "$staged" && find . -type f -printf '%P\n' | sort) >"$work/staged.files"
+diff -u "$work/expected" "$work/staged.files" >&2 || fail "files installed under --prefix differ from $expected"
+outside=$(grep -v "^$staged/" "$build/install_manifest.txt" || true)
+[[ -z $outside ]] || fail "installing with --prefix $staged wrote outside it: $outside"
+staged_dir=$(sed -n 's/^Path=//p' "$staged/share/applications/org.crumblet.Crumblet.desktop")
+[[ $staged_dir == "$staged/share/crumblet" ]] || fail "installed with --prefix, the desktop entry starts in '$staged_dir'"
+[[ -f $staged_dir/bimg.bmp ]] || fail "no bimg.bmp in $staged_dir"
+desktop-file-validate "$staged/share/applications/org.crumblet.Crumblet.desktop" ||
+  fail "desktop-file-validate rejects the desktop entry installed with --prefix"
+
 # ---- the command line ----
-# Each case: arguments | expected exit ("0" or "fail") | text stdout must hold | text stderr must hold
-# (a "-" holds nothing: that stream must be empty). Help and version need no display at all; the
-# others run on the offscreen platform, so that a game that wrongly started would block on its prompt.
+# Each case: arguments | expected exit status | text stdout must hold | text stderr must hold (a "-"
+# holds nothing: that stream must be empty). None has a display: every answer comes before the
+# toolkit needs one, and a game that wrongly started would end with the toolkit's abort instead.
 program=$root/$bindir/crumblet
 cases=(
   "--help|0|Usage:|-"
@@ -54,25 +69,20 @@ cases=(
   "--version|0|Crumblet $version|-"
   "-v|0|Crumblet $version|-"
   "-platform offscreen --version|0|Crumblet $version|-"
-  "--bogus|fail|-|Unknown option 'bogus'"
-  "--bogus|fail|-|Usage:"
-  "--help-all|fail|-|Unknown option 'help-all'"
-  "7|fail|-|Unexpected argument: 7"
+  "--bogus|1|-|Unknown option 'bogus'"
+  "--bogus|1|-|Usage:"
+  "--help-all|1|-|Unknown option 'help-all'"
+  "7|1|-|Unexpected argument: 7"
+  "-platform offscreen 7|1|-|Unexpected argument: 7"
+  "-style fusion -x|1|-|Unknown option 'x'"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r args want_exit want_out want_err <<<"$entry"
   read -ra argv <<<"$args"
   status=0
-  if [[ $want_exit == 0 ]]; then
-    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" "${argv[@]}") \
-      >"$work/out" 2>"$work/err" || status=$?
-  else
-    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 20 "$program" "${argv[@]}") \
-      >"$work/out" 2>"$work/err" || status=$?
-  fi
-  if [[ $want_exit == 0 && $status != 0 ]] || [[ $want_exit == fail && ($status == 0 || $status == 124) ]]; then
-    fail "crumblet $args: exit $status, stderr: $(head -c 400 "$work/err")"
-  fi
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" "${argv[@]}") \
+    >"$work/out" 2>"$work/err" || status=$?
+  ((status == want_exit)) || fail "crumblet $args: exit $status, not $want_exit; stderr: $(head -c 400 "$work/err")"
   # Qt's notes about its runtime folder are not the program's output.
   grep -v '^QStandardPaths:' "$work/err" >"$work/err.own" || true
   for stream in out err; do
