@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     QtPump pump(scheduler); // after the game's timers exist, so its first wait is theirs
     MainWindow form1(game.state, game.player, game.frame, game.runInput());
     ShopWindow form2(game.shop, game.runInput());
-    StatusWindow form3(statusState, game.statusWindow, game.runInput());
+    StatusWindow form3(statusState, game.statusRules, game.runInput());
     SplashWindow form4(form1, form3);
     QtCursor cursor;
     const AttachedPorts windows(game.ports, {&form1, &cursor, &form2});

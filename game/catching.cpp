@@ -6,8 +6,6 @@ namespace crumblet {
 
 namespace {
 
-constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
 // Every edge inclusive: a 32 x 32 sprite catches in 33 x 33 points.
 bool within(int x, int y, int left, int top, int right, int bottom)
 {

@@ -4,8 +4,6 @@ namespace crumblet {
 
 namespace {
 
-constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
 void drawBackground(const Surface* background, Surface& pani2)
 {
     // Whatever the background leaves uncovered is cleared to white, so sprites leave no trails.

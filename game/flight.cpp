@@ -8,8 +8,6 @@ namespace crumblet {
 
 namespace {
 
-constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
 // A bread that has left at the left edge comes back from the right with a new speed and item, at
 // the height where it left.
 void reenter(GameState& s, int i, RandomSource& random, const Pictures& pictures, int W)
@@ -58,7 +56,6 @@ void flyBreads(GameState& s, RandomSource& random, const Pictures& pictures, int
     for (int i = 1; i <= s.level; ++i) {
         if (s.breadLive[at(i)] != 1)
             continue;
-        s.c.visible = false;
         reenter(s, i, random, pictures, W);
         wobble(s, i, random);
         s.breadX[at(i)] -= s.breadSpeed[at(i)];

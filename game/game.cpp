@@ -16,7 +16,7 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
       items(state, status, timers, dialogs, ports),
       rival(state, status, random, pictures, ports),
       shop(state, ports),
-      statusWindow(state, items, shop, ports),
+      statusRules(state, items, shop, ports),
       scheduler_(scheduler),
       errors_(dialogs)
 {

@@ -64,7 +64,7 @@ public:
     Items items;
     Rival rival;
     Shop shop;
-    StatusRules statusWindow;
+    StatusRules statusRules;
 
 private:
     Scheduler& scheduler_;

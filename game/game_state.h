@@ -21,8 +21,11 @@ namespace crumblet {
 //   cgp      the jump-charge gauge on the pad
 //   SpeedButton1..5  the pad: walk left, jump, walk right, down, eat
 //   ToolButton1..5   the tools: net, communicator, power-up, power-up II, slow
-//   Label6   the player's place as text, on the pad but never seen
+//   Label6   the main window's: the player's place as text, on the pad but never seen (the status
+//            window's Label6 is the communicator count)
 //   Panel4   a marker of demonstration mode, never seen either
+//   netMode  10 while the net is out. The designed window also kept a flag netInUse, 1 exactly
+//            while netMode was 10, for the net tool's availability; here netMode serves both.
 // The timers (timers.h):
 //   Timer1 gravity        lrctl  walk step     Timer2 frame          Timer3 jump charge
 //   Timer4 logic tick     stopt  end of stun   ami    end of the net Timer5 level clock
@@ -35,15 +38,17 @@ namespace crumblet {
 // The shop (shop_rules.h): gold and dia pay with a coin or a diamond; ato holds the goods ami
 // (net), com (communicator), pw (power-up), pw2 (power-up II) and slow.
 
+// The index of bread number i, or of item code i, into the tables.
+constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
 // Room for the breads of levels up to 9,999 from the start; the tables grow beyond. The
 // inventory keeps this size: item codes end at 9,999.
 constexpr int BREAD_CAPACITY = 10000;
 
 // One of the usable items' tools. The tool bar that held them is never seen; the status window's
-// pictures reach them.
+// pictures reach them, and carry their descriptions.
 struct Tool {
     bool available = true;
-    const char* hint; // what the tool does, as its description reads
 };
 
 // The main window's whole state. Every handler reads and writes it directly; the views watch the
@@ -56,7 +61,7 @@ struct GameState {
     std::int32_t level = 0;          // breads in flight, and breads to eat
     std::int32_t jumpCharge = 0;
     std::int32_t elapsedSeconds = 0; // of this level
-    std::int32_t netMode = 0;        // 10 while the net is out
+    std::int32_t netMode = 0;        // 10 while the net is out, which is also when the net tool is in use
 
     // Per-bread tables, indexed by bread number 1..level; entry 0 is unused.
     std::vector<std::int32_t> breadX = std::vector<std::int32_t>(BREAD_CAPACITY);
@@ -70,8 +75,7 @@ struct GameState {
     // Item counts by item code 0..9,999; they may fall below 0.
     std::vector<std::int32_t> inventory = std::vector<std::int32_t>(BREAD_CAPACITY);
 
-    std::int32_t netInUse = 0;
-    std::int32_t slowInUse = 0;
+    std::int32_t slowInUse = 0;      // 1 while slow mode lasts
 
     Sprite c{146, 318, 32, 32};
     Sprite cr{380, 324, 32, 32};
@@ -83,14 +87,10 @@ struct GameState {
     Gauge cgp{0, 26, 0};
     std::array<Observed<bool>, 5> SpeedButtonEnabled{Observed<bool>{true}, Observed<bool>{true}, Observed<bool>{true},
                                                      Observed<bool>{true}, Observed<bool>{true}};
-    Observed<std::string> Label6{"0,0"};
+    Observed<std::string> Label6{"0,0"}; // the main window's Label6: the player's place; not the status window's
     Observed<bool> Panel4Visible{false};
 
-    Tool ToolButton1{true, "網(5秒間）"};
-    Tool ToolButton2{true, "コミュニケーター（体力100%UP）"};
-    Tool ToolButton3{true, "パワーアップ（体力10%UP)"};
-    Tool ToolButton4{true, "パワーアップⅡ（体力50％UP)"};
-    Tool ToolButton5{true, "スロー(10秒間）"};
+    Tool ToolButton1, ToolButton2, ToolButton3, ToolButton4, ToolButton5;
 
     // The ground line: the player stands on the fence when its top is here.
     int ground() const { return saku.top - c.height; }

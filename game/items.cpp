@@ -6,10 +6,6 @@
 
 namespace crumblet {
 
-namespace {
-constexpr std::size_t at(int code) { return static_cast<std::size_t>(code); }
-} // namespace
-
 Items::Items(GameState& state, StatusWindowState& status, Timers& timers, Dialogs& dialogs, const Ports& ports)
     : state_(state), status_(status), timers_(timers), dialogs_(dialogs), ports_(ports)
 {
@@ -26,7 +22,7 @@ void Items::refreshAvailability()
 {
     GameState& s = state_;
     const auto count = [&s](int code) { return s.inventory[at(code)]; };
-    if (s.netInUse == 0)
+    if (s.netMode != 10)
         s.ToolButton1.available = count(item::Net) > 0;
     s.ToolButton2.available = count(item::Communicator) > 0;
     s.ToolButton3.available = count(item::PowerUp) > 0;
@@ -70,7 +66,6 @@ void Items::ToolButton1Click()
     Timer6Timer();
     state_.netMode = 10;
     state_.ToolButton1.available = false;
-    state_.netInUse = 1;
     --state_.inventory[item::Net];
 }
 
@@ -89,7 +84,6 @@ void Items::Timer6Timer()
 void Items::amiTimer()
 {
     state_.netMode = 0;
-    state_.netInUse = 0;
     state_.ToolButton1.available = true; // the next availability rule sets it from the count
     timers_.ami.stop();
 }
@@ -97,7 +91,7 @@ void Items::amiTimer()
 void Items::useStaminaItem(int code, int amount)
 {
     const int stamina = status_.tai.position();
-    if (stamina < 50)
+    if (stamina < kFullStamina)
         status_.tai.setPosition(stamina + amount);
     else
         dialogs_.messageBox("体力が100なので実行できません。", "ERROR", BoxIcon::Error);

@@ -5,10 +5,6 @@
 
 namespace crumblet {
 
-namespace {
-constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
-} // namespace
-
 int levelBonus(int level)
 {
     return static_cast<int>(roundedQuotient(level, 50));
@@ -82,7 +78,7 @@ void Levels::clear()
         s.inventory[item::Coin] += bonus;
     }
     ++s.level;
-    status_.tai.setPosition(50);
+    status_.tai.setPosition(kFullStamina);
     s.jumpCharge = 0;
     random_.reseed();
     status_.pansp.setMaximum(s.level);

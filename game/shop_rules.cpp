@@ -21,13 +21,12 @@ void Shop::refresh()
 void Shop::purchase(int code)
 {
     auto& inventory = state_.inventory;
-    const auto item = static_cast<std::size_t>(code);
     if (window.selected.get() == Payment::gold && window.goldEnabled.get()) {
         --inventory[item::Coin];
-        inventory[item] += 1;
+        inventory[at(code)] += 1;
     } else if (window.selected.get() == Payment::dia && window.diaEnabled.get()) {
         --inventory[item::Diamond];
-        inventory[item] += 10;
+        inventory[at(code)] += 10;
     }
     refresh();
 }

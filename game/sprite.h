@@ -11,7 +11,6 @@ struct Sprite {
     int width = 0;
     int height = 0;
     const Picture* picture = nullptr;
-    bool visible = true;
 };
 
 // The wrap at the window's edges shared by the player and the rival: a sprite wholly beyond the

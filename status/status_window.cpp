@@ -28,6 +28,8 @@ void showGauge(std::vector<Watch>& watches, QProgressBar* bar, Gauge& gauge)
 
 void showPictureState(std::vector<Watch>& watches, PictureView* picture, ItemPictureState& state)
 {
+    if (state.description)
+        picture->setToolTip(QString::fromUtf8(state.description));
     watches.push_back(state.enabled.watch([picture](bool v) { picture->setEnabled(v); }));
     watches.push_back(state.handCursor.watch(
         [picture](bool v) { picture->setCursor(v ? Qt::PointingHandCursor : Qt::ArrowCursor); }));

@@ -229,15 +229,13 @@ TEST_F(FrameTest, ThePlayerWrapsToZeroOnlyBeyondTheOuterWidth)
     EXPECT_EQ(state.c.left, 608);
 }
 
-TEST_F(FrameTest, TheFirstLiveBreadHidesThePlayersHolderAndEatenBreadsStayPut)
+TEST_F(FrameTest, EatenBreadsStayPut)
 {
     create();
     start("2");
-    EXPECT_TRUE(state.c.visible);
     state.breadLive[2] = 0;
     state.breadX[2] = 77;
     game.frame.Timer2Timer();
-    EXPECT_FALSE(state.c.visible);
     EXPECT_EQ(state.breadX[1], -10);
     EXPECT_EQ(state.breadX[2], 77);
     EXPECT_EQ(window.frames, 1);

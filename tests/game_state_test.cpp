@@ -70,7 +70,7 @@ TEST(GameState, CreationGivesLevelOneAndLeavesTheRestZero)
     const GameState& s = f.state;
     EXPECT_EQ(s.level, 1);
     for (std::int32_t v : {s.jumpSpeed, s.walkStep, s.mouthOpen, s.caughtCount, s.jumpCharge, s.elapsedSeconds,
-                           s.netMode, s.netInUse, s.slowInUse})
+                           s.netMode, s.slowInUse})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(s.breadLive[1], 0);
     EXPECT_EQ(s.inventory.size(), 10000u);

@@ -41,7 +41,7 @@ TEST_P(StaminaItems, AddToStaminaUpToFullAndSpendTheItem)
     const StaminaItem& i = GetParam();
     count(i.code) = 3;
     status.tai.setPosition(i.from);
-    (game.statusWindow.*i.click)();
+    (game.statusRules.*i.click)();
     EXPECT_EQ(status.tai.position(), i.to);
     EXPECT_EQ(count(i.code), 2);
     EXPECT_TRUE(dialogs.shown.size() == 1); // only the prompt
@@ -75,7 +75,7 @@ TEST_P(StaminaRefusal, AtFullStaminaTheBoxComesAndTheItemIsSpentAfterIt)
         time.advance(1000);
         framesInBox = window.frames - before;
     };
-    (game.statusWindow.*i.click)();
+    (game.statusRules.*i.click)();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text, "体力が100なので実行できません。");
     EXPECT_EQ(dialogs.shown[1].caption, "ERROR");
@@ -103,7 +103,7 @@ TEST_F(ItemsTest, TheRivalDrainsOnWhileTheRefusalBoxIsOpen)
     state.cr.left = state.c.left;
     count(item::Communicator) = 1;
     dialogs.whileOpen = [&] { time.advance(1000); };
-    game.statusWindow.it3Click();
+    game.statusRules.it3Click();
     EXPECT_EQ(status.tai.position(), 42);
 }
 
@@ -115,9 +115,8 @@ TEST_F(ItemsTest, TheLastNet)
     time.advance(1);
     ASSERT_TRUE(status.it1.enabled.get());
     cursor.at = {600, 400}; // the window's outer corner is at (293, 144)
-    game.statusWindow.it1Click();
+    game.statusRules.it1Click();
     EXPECT_EQ(state.netMode, 10);
-    EXPECT_EQ(state.netInUse, 1);
     EXPECT_EQ(count(item::Net), 0);
     EXPECT_FALSE(state.ToolButton1.available);
     EXPECT_FALSE(status.it1.enabled.get());
@@ -136,7 +135,6 @@ TEST_F(ItemsTest, TheLastNet)
     EXPECT_EQ(state.netMode, 10);
     time.advance(1); // 5 s after the click
     EXPECT_EQ(state.netMode, 0);
-    EXPECT_EQ(state.netInUse, 0);
     EXPECT_FALSE(game.timers.ami.enabled());
     time.advance(1);
     EXPECT_FALSE(state.ToolButton1.available);
@@ -152,7 +150,7 @@ TEST_F(ItemsTest, ANetCaughtInTheNetBreadsWhereTheCursorHoldsIt)
 {
     count(item::Net) = 2;
     cursor.at = {293 + 300 + 81, 144 + 100 + 25}; // the net's corner at (300, 100)
-    game.statusWindow.it1Click();
+    game.statusRules.it1Click();
     state.breadX[1] = 375;
     state.breadY[1] = 120;
     state.breadSpeed[1] = 0;
@@ -167,7 +165,7 @@ TEST_F(ItemsTest, SlowModeStretchesTheFrameForTenSeconds)
 {
     count(item::Slow) = 2;
     time.advance(50);
-    game.statusWindow.it8Click();
+    game.statusRules.it8Click();
     EXPECT_EQ(game.timers.Timer2.interval(), 700);
     EXPECT_EQ(game.timers.Timer2.due(), 750);
     EXPECT_EQ(state.slowInUse, 1);
@@ -214,7 +212,7 @@ TEST_P(AvailabilityRule, TheToolsFollowTheCountsAndThePicturesFollowTheTools)
     for (auto [code, n] : a.counts)
         count(code) = n;
     time.advance(1);
-    state.netInUse = a.inUse ? 1 : 0;
+    state.netMode = a.inUse ? 10 : 0;
     state.slowInUse = a.inUse ? 1 : 0;
     state.ToolButton1.available = a.netTool;
     state.ToolButton5.available = a.slowTool;
@@ -262,29 +260,20 @@ TEST_F(ItemsTest, RefreshItemToolsNudgesTheCursorAndPutsItBack)
     count(item::PowerUp) = 1;
     status.tai.setPosition(10);
     cursor.at = {321, 222};
-    game.statusWindow.it4Click();
+    game.statusRules.it4Click();
     EXPECT_EQ(cursor.moves, (std::vector<Point>{{331, 222}, {321, 222}}));
     EXPECT_FALSE(status.it4.enabled.get());
-}
-
-TEST_F(ItemsTest, TheToolsCarryTheirDescriptions)
-{
-    EXPECT_STREQ(state.ToolButton1.hint, "網(5秒間）");
-    EXPECT_STREQ(state.ToolButton2.hint, "コミュニケーター（体力100%UP）");
-    EXPECT_STREQ(state.ToolButton3.hint, "パワーアップ（体力10%UP)");
-    EXPECT_STREQ(state.ToolButton4.hint, "パワーアップⅡ（体力50％UP)");
-    EXPECT_STREQ(state.ToolButton5.hint, "スロー(10秒間）");
 }
 
 // The diamond and coin pictures open the shop only with a count above 0, and select their payment.
 TEST_F(ItemsTest, TheDiamondAndCoinPicturesOpenTheShop)
 {
-    game.statusWindow.it7Click();
-    game.statusWindow.it5Click();
+    game.statusRules.it7Click();
+    game.statusRules.it5Click();
     EXPECT_FALSE(shopWindow.visible);
 
     count(item::Diamond) = 2;
-    game.statusWindow.it7Click();
+    game.statusRules.it7Click();
     EXPECT_TRUE(shopWindow.visible);
     EXPECT_EQ(game.shop.window.selected.get(), Payment::dia);
     EXPECT_FALSE(game.shop.window.goldEnabled.get());

@@ -115,13 +115,17 @@ struct PictureCase {
     const char* name;
     ItemPictureState StatusWindowState::*state;
     const char* accessible; // the item's name in the game's texts
+    const char* toolTip;    // a tool's description; the coin and the diamond have none
 };
 
 const PictureCase kStatusPictures[] = {
-    {"it7", &StatusWindowState::it7, "ダイヤモンド"},  {"it5", &StatusWindowState::it5, "コイン"},
-    {"it6", &StatusWindowState::it6, "パワーアップⅡ"}, {"it8", &StatusWindowState::it8, "スロー"},
-    {"it4", &StatusWindowState::it4, "パワーアップ"},  {"it3", &StatusWindowState::it3, "コミュニケーター"},
-    {"it1", &StatusWindowState::it1, "網"},
+    {"it7", &StatusWindowState::it7, "ダイヤモンド", ""},
+    {"it5", &StatusWindowState::it5, "コイン", ""},
+    {"it6", &StatusWindowState::it6, "パワーアップⅡ", "パワーアップⅡ（体力50％UP)"},
+    {"it8", &StatusWindowState::it8, "スロー", "スロー(10秒間）"},
+    {"it4", &StatusWindowState::it4, "パワーアップ", "パワーアップ（体力10%UP)"},
+    {"it3", &StatusWindowState::it3, "コミュニケーター", "コミュニケーター（体力100%UP）"},
+    {"it1", &StatusWindowState::it1, "網", "網(5秒間）"},
 };
 
 const char* const kPadButtons[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5"};
@@ -248,6 +252,7 @@ private slots:
             auto* picture = control(window, c.name, "GroupBox1");
             QVERIFY2(picture, c.name);
             QCOMPARE(accessibleName(picture), qs(c.accessible));
+            QCOMPARE(picture->toolTip(), qs(c.toolTip));
             QVERIFY2(picture->isEnabled(), c.name);
             QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
 
@@ -349,7 +354,7 @@ private slots:
         test::GameFixture fx;
         fx.create();
         fx.start("1");
-        StatusWindow window(fx.status, fx.game.statusWindow, fx.game.runInput());
+        StatusWindow window(fx.status, fx.game.statusRules, fx.game.runInput());
         window.show();
         for (int code : {1, 2, 3, 4, 200})
             fx.state.inventory[static_cast<std::size_t>(code)] = 1;

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ShopRefresh,
 TEST_F(ShopTest, ACoinBuysOneItem)
 {
     count(item::Coin) = 3;
-    game.statusWindow.it5Click();
+    game.statusRules.it5Click();
     EXPECT_EQ(shown.selected.get(), Payment::gold);
     EXPECT_FALSE(shown.diaEnabled.get());
     game.shop.amiClick();
@@ -68,7 +68,7 @@ TEST_F(ShopTest, ACoinBuysOneItem)
 TEST_F(ShopTest, ADiamondBuysTenItems)
 {
     count(item::Diamond) = 2;
-    game.statusWindow.it7Click();
+    game.statusRules.it7Click();
     EXPECT_FALSE(shown.goldEnabled.get());
     EXPECT_EQ(shown.selected.get(), Payment::dia);
     game.shop.comClick();
@@ -94,7 +94,7 @@ TEST_F(ShopTest, TheLastCoinLeavesTheDiamondsToPayWith)
 {
     count(item::Coin) = 1;
     count(item::Diamond) = 1;
-    game.statusWindow.it5Click();
+    game.statusRules.it5Click();
     game.shop.pwClick();
     EXPECT_FALSE(shown.goldEnabled.get());
     EXPECT_EQ(shown.selected.get(), Payment::dia);
@@ -112,7 +112,7 @@ TEST_F(ShopTest, TheDiamondChosenWithBothEnabledPays)
 {
     count(item::Coin) = 5;
     count(item::Diamond) = 5;
-    game.statusWindow.it5Click();
+    game.statusRules.it5Click();
     game.shop.select(Payment::dia);
     game.shop.pw2Click();
     EXPECT_EQ(count(item::Diamond), 4);
@@ -123,13 +123,13 @@ TEST_F(ShopTest, TheDiamondChosenWithBothEnabledPays)
 TEST_F(ShopTest, BoughtSlowItemsAreTheOnesTheSlowToolSpends)
 {
     count(item::Coin) = 1;
-    game.statusWindow.it5Click();
+    game.statusRules.it5Click();
     game.shop.slowClick();
     EXPECT_EQ(count(item::Slow), 1);
     time.advance(1);
     EXPECT_EQ(status.Label4.get(), "スロー×1");
     EXPECT_TRUE(status.it8.enabled.get());
-    game.statusWindow.it8Click();
+    game.statusRules.it8Click();
     EXPECT_EQ(count(item::Slow), 0);
     EXPECT_EQ(game.timers.Timer2.interval(), 700);
 }
@@ -139,7 +139,7 @@ TEST_F(ShopTest, BoughtSlowItemsAreTheOnesTheSlowToolSpends)
 TEST_F(ShopTest, AStaleCoinPaysOnceMore)
 {
     count(item::Coin) = 1;
-    game.statusWindow.it5Click();
+    game.statusRules.it5Click();
     game.catching.stoptTimer();
     EXPECT_EQ(count(item::Coin), 0);
     EXPECT_TRUE(shown.goldEnabled.get());
@@ -154,10 +154,10 @@ TEST_F(ShopTest, AStaleCoinPaysOnceMore)
 TEST_F(ShopTest, AForcedDisabledCoinBuysNothingOnce)
 {
     count(item::Diamond) = 1;
-    game.statusWindow.it7Click();
+    game.statusRules.it7Click();
     ASSERT_FALSE(shown.goldEnabled.get());
     count(item::Coin) = 2; // eaten while the shop stands open
-    game.statusWindow.it5Click();
+    game.statusRules.it5Click();
     EXPECT_EQ(shown.selected.get(), Payment::gold);
     EXPECT_EQ(shopWindow.broughtToFront, 2);
     game.shop.amiClick();
@@ -173,7 +173,7 @@ TEST_F(ShopTest, AForcedDisabledCoinBuysNothingOnce)
 TEST_F(ShopTest, HidingTheShopBringsTheMainWindowToTheFront)
 {
     count(item::Coin) = 1;
-    game.statusWindow.it5Click();
+    game.statusRules.it5Click();
     shopWindow.hide();
     EXPECT_EQ(window.broughtToFront, 1);
 }

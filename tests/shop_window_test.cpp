@@ -135,7 +135,7 @@ private slots:
         ShopWindow window(fx.game.shop, fx.game.runInput());
         const AttachedPorts ports(fx.game.ports, {&fx.window, &fx.cursor, &window});
         fx.state.inventory[item::Coin] = 5;
-        fx.game.statusWindow.it5Click();
+        fx.game.statusRules.it5Click();
         QVERIFY(window.isVisible());
         auto* gold = window.findChild<QRadioButton*>(QStringLiteral("gold"));
         auto* dia = window.findChild<QRadioButton*>(QStringLiteral("dia"));
@@ -172,7 +172,7 @@ private slots:
         ShopWindow window(fx.game.shop, fx.game.runInput());
         const AttachedPorts ports(fx.game.ports, {&fx.window, &fx.cursor, &window});
         fx.state.inventory[item::Diamond] = 1;
-        fx.game.statusWindow.it7Click();
+        fx.game.statusRules.it7Click();
         QVERIFY(window.isVisible());
         if (viaOk)
             QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(fx.window.broughtToFront, 1);
         // Opened again, it refreshes again.
         fx.state.inventory[item::Coin] = 1;
-        fx.game.statusWindow.it5Click();
+        fx.game.statusRules.it5Click();
         QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("gold"))->isEnabled());
     }
 
@@ -195,12 +195,12 @@ private slots:
         ShopWindow window(fx.game.shop, fx.game.runInput());
         const AttachedPorts ports(fx.game.ports, {&fx.window, &fx.cursor, &window});
         fx.state.inventory[item::Diamond] = 1;
-        fx.game.statusWindow.it7Click();
+        fx.game.statusRules.it7Click();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(window.isMinimized());
         fx.state.inventory[item::Coin] = 1;
-        fx.game.statusWindow.it7Click();
+        fx.game.statusRules.it7Click();
         QTRY_VERIFY(!window.isMinimized());
         QVERIFY(window.isVisible());
         QVERIFY(!window.findChild<QRadioButton*>(QStringLiteral("gold"))->isEnabled());

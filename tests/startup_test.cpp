@@ -89,7 +89,6 @@ TEST_F(StartupTest, ThePromptsLoopTicksTheWorldWithNoBread)
             tops.push_back(state.c.top);
         }
         EXPECT_EQ(state.level, 1);
-        EXPECT_TRUE(state.c.visible); // no live bread has hidden the player's holder
         EXPECT_FALSE(game.timers.Timer5.enabled());
         EXPECT_FALSE(game.timers.Timer7.enabled());
         EXPECT_EQ(status.lebel.get(), "レベル：1");

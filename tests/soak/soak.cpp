@@ -115,7 +115,7 @@ private:
     void clickPicture()
     {
         StatusWindowState& st = f_.status;
-        StatusRules& rules = f_.game.statusWindow;
+        StatusRules& rules = f_.game.statusRules;
         switch (pick(0, 6)) {
         case 0: if (st.it1.enabled.get()) rules.it1Click(); break;
         case 1: if (st.it3.enabled.get()) rules.it3Click(); break;
@@ -157,7 +157,7 @@ private:
             if (f_.status.it1.enabled.get()) {
                 const std::int64_t now = f_.time.now();
                 aim(now, follow.enabled() ? follow.due() : now + follow.interval());
-                f_.game.statusWindow.it1Click();
+                f_.game.statusRules.it1Click();
                 return;
             }
         }
@@ -173,7 +173,7 @@ private:
     // One net from the shop, with a coin or else a diamond.
     void buyNet()
     {
-        StatusRules& rules = f_.game.statusWindow;
+        StatusRules& rules = f_.game.statusRules;
         if (f_.state.inventory[item::Coin] > 0)
             rules.it5Click();
         else if (f_.state.inventory[item::Diamond] > 0)
