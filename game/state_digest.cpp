@@ -23,7 +23,7 @@ std::int64_t pictureId(const Game& g, const Picture* p)
 }
 
 // Walks every field once. The visitor takes (name, value) for single values, (name, text) for
-// texts and (name, first, count) for the tables.
+// texts, (name, first, count) for the tables and (name, game, first, count) for tables of pictures.
 template <class Visitor>
 void visitState(const Game& g, Visitor& v)
 {
@@ -47,8 +47,7 @@ void visitState(const Game& g, Visitor& v)
     v("state.breadSpeed", s.breadSpeed.data(), breads);
     v("state.breadLive", s.breadLive.data(), breads);
     v("state.breadItem", s.breadItem.data(), breads);
-    for (std::size_t i = 0; i < breads; ++i)
-        v("state.breadItemPicture", pictureId(g, s.breadItemPicture[i]));
+    v("state.breadItemPicture", g, s.breadItemPicture.data(), breads);
     v("state.inventory", s.inventory.data(), s.inventory.size());
 
     const std::pair<const char*, const Sprite*> sprites[] = {
@@ -116,16 +115,26 @@ struct Hasher {
     {
         h = mix(h, std::hash<std::string_view>()(text));
     }
-    // The bread tables are the bulk: four independent lanes keep the multiplier busy.
     void operator()(const char*, const std::int32_t* first, std::size_t count)
+    {
+        table(first, count, [](std::int32_t v) { return static_cast<std::uint32_t>(v); });
+    }
+    // Within one game a picture is its address.
+    void operator()(const char*, const Game&, const Picture* const* first, std::size_t count)
+    {
+        table(first, count, [](const Picture* p) { return reinterpret_cast<std::uintptr_t>(p); });
+    }
+    // The bread tables are the bulk: four independent lanes keep the multiplier busy.
+    template <class T, class Word>
+    void table(const T* first, std::size_t count, Word word)
     {
         std::uint64_t lanes[4] = {h, h + 1, h + 2, h + 3};
         std::size_t i = 0;
         for (; i + 4 <= count; i += 4)
             for (std::size_t k = 0; k < 4; ++k)
-                lanes[k] = (lanes[k] ^ static_cast<std::uint32_t>(first[i + k])) * kMix;
+                lanes[k] = (lanes[k] ^ word(first[i + k])) * kMix;
         for (; i < count; ++i)
-            lanes[0] = (lanes[0] ^ static_cast<std::uint32_t>(first[i])) * kMix;
+            lanes[0] = (lanes[0] ^ word(first[i])) * kMix;
         h = mix(mix(mix(mix(h, lanes[0]), lanes[1]), lanes[2]), lanes[3] ^ count);
     }
 };
@@ -139,6 +148,11 @@ struct FieldList {
         fields.emplace_back(std::string(name) + ".size", std::to_string(count));
         for (std::size_t i = 0; i < count; ++i)
             fields.emplace_back(std::string(name) + '[' + std::to_string(i) + ']', std::to_string(first[i]));
+    }
+    void operator()(const char* name, const Game& g, const Picture* const* first, std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            fields.emplace_back(std::string(name) + '[' + std::to_string(i) + ']', std::to_string(pictureId(g, first[i])));
     }
 };
 
