@@ -50,8 +50,10 @@ Game::~Game()
 {
     // The scheduler may outlive the game; it must not call into it any more.
     scheduler_.setRunner(nullptr);
-    for (Timer* t : timers.all())
+    for (Timer* t : timers.all()) {
         t->setHandler(nullptr);
+        t->skipWhileSettled(nullptr);
+    }
 }
 
 void Game::handle(const std::function<void()>& handler)
