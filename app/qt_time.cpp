@@ -9,7 +9,17 @@ QtPump::QtPump(Scheduler& scheduler) : scheduler_(scheduler)
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { pump(); });
+    outer_ = scheduler_.setEarlierDueListener([this] {
+        arm();
+        if (outer_)
+            outer_();
+    });
     arm();
+}
+
+QtPump::~QtPump()
+{
+    scheduler_.setEarlierDueListener(std::move(outer_));
 }
 
 void QtPump::pump()
@@ -21,9 +31,11 @@ void QtPump::pump()
 void QtPump::arm()
 {
     const auto next = scheduler_.nextDue();
-    // With no timer running, look again now and then: a handler of an outer loop may start one.
-    const std::int64_t wait = next ? std::clamp<std::int64_t>(*next - scheduler_.now(), 0, 1000) : 1000;
-    timer_.start(static_cast<int>(wait));
+    if (!next) {
+        timer_.stop();
+        return;
+    }
+    timer_.start(static_cast<int>(std::clamp<std::int64_t>(*next - scheduler_.now(), 0, 1 << 30)));
 }
 
 } // namespace crumblet

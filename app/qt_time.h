@@ -20,11 +20,15 @@ private:
 };
 
 // Drives the scheduler from the running event loop with a precise timer armed for the next due
-// tick. Qt holds back a timer's ticks while its own slot waits in a nested loop, so every modal box
-// runs a pump of its own for as long as it is open.
+// tick, and nothing armed while no timer is due: the scheduler says when that may have changed.
+// Qt holds back a timer's ticks while its own slot waits in a nested loop, so every modal box runs
+// a pump of its own for as long as it is open.
 class QtPump final : public QObject {
 public:
     explicit QtPump(Scheduler& scheduler);
+    ~QtPump() override;
+    QtPump(const QtPump&) = delete;
+    QtPump& operator=(const QtPump&) = delete;
 
 private:
     void pump();
@@ -32,6 +36,7 @@ private:
 
     Scheduler& scheduler_;
     QTimer timer_;
+    Scheduler::Listener outer_; // the pump of the loop this one runs inside, if any
 };
 
 } // namespace crumblet

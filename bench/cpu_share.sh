@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The whole game's share of one core while it plays by itself: the real program under Xvfb with a
-# window manager, started at each given level, measured from /proc over the given seconds.
-# Usage: bench/cpu_share.sh <crumblet binary> [seconds] [start levels...]   (default: 20 s, 1 2500)
+# The whole game's share of one core and its main thread's wake-ups while it plays by itself: the
+# real program under Xvfb with a window manager, started at each given level, measured from /proc
+# over the given seconds. A level written as 2500+mouth holds keypad 5 down (NumLock on, the main
+# window focused) for the whole measure, so the mouth stays open and every bread is tested.
+# Usage: bench/cpu_share.sh <crumblet binary> [seconds] [start levels...]
+#        (default: 20 s, 1 2500 2500+mouth)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,21 +15,27 @@ bin=$(realpath "$1")
 seconds=${2:-20}
 shift $(($# >= 2 ? 2 : 1))
 levels=("$@")
-((${#levels[@]})) || levels=(1 2500)
-require_tools Xvfb xdotool timeout getconf
+((${#levels[@]})) || levels=(1 2500 2500+mouth)
+require_tools Xvfb xdotool xwininfo numlockx timeout getconf
 
 work=$(mktemp -d /tmp/crumblet-cpu.XXXXXX)
 app=""
-trap end_run EXIT
+held=""
+release_key() { if [[ -n $held ]]; then timeout 5 xdotool keyup "$held" || true; held=""; fi; }
+trap 'release_key; end_run' EXIT
 cp "$here/../assets/bimg.bmp" "$work/"
 start_xvfb
 export QT_QPA_PLATFORM=xcb
+timeout 5 numlockx on || fail "could not switch NumLock on"
 hz=$(getconf CLK_TCK)
 
 # user + system time of a process, in clock ticks
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# times the main thread went to sleep and was woken again
+wake_ups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/task/$1/status"; }
 
-for level in "${levels[@]}"; do
+for run in "${levels[@]}"; do
+  level=${run%+mouth}
   (cd "$work" && exec "$bin" >"$work/app-$level.log" 2>&1) &
   app=$!
   wait_for 15 find_titled '^開始レベル設定$' || fail "no start-level prompt"
@@ -34,12 +43,20 @@ for level in "${levels[@]}"; do
   timeout 5 xdotool type --delay 30 "$level"
   timeout 5 xdotool key Return
   wait_for 15 find_titled '^ステータス$' || fail "the game did not start at level $level"
+  wait_for 15 find_window Crumblet 632x453 || fail "no main window"
+  if [[ $run == *+mouth ]]; then
+    timeout 5 xdotool windowactivate --sync "$found" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$found"
+    held=KP_5
+    timeout 5 xdotool keydown "$held"
+  fi
   sleep 2 # past start-up
-  before=$(cpu_ticks "$app")
+  before=$(cpu_ticks "$app") woken=$(wake_ups "$app")
   sleep "$seconds"
-  after=$(cpu_ticks "$app")
-  awk -v l="$level" -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
-    'BEGIN { printf "start level %5d: %5.2f %% of one core over %d s\n", l, 100 * t / hz / s, s }'
+  after=$(cpu_ticks "$app") woken=$(($(wake_ups "$app") - woken))
+  release_key
+  awk -v r="$run" -v t=$((after - before)) -v w="$woken" -v hz="$hz" -v s="$seconds" \
+    'BEGIN { printf "start level %-11s %5.2f %% of one core, %6.1f wake-ups of the main thread a second, over %d s\n",
+             r ":", 100 * t / hz / s, w / s, s }'
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
   app=""

@@ -1,8 +1,10 @@
-// The cost of one logic tick, both halves, when nothing changes: it runs every millisecond.
+// The cost of one logic tick, both halves, when nothing changes, and of the digest that lets the
+// scheduler skip the ticks that would change nothing.
 #include "fake_dialogs.h"
 #include "game.h"
 #include "scheduler.h"
 #include "startup.h"
+#include "state_digest.h"
 #include "test_pictures.h"
 
 #include <benchmark/benchmark.h>
@@ -48,6 +50,16 @@ void BM_LogicTick(benchmark::State& st)
 BENCHMARK(BM_LogicTick)
     ->ArgsProduct({{1, 2500, 9999, 12000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// The whole state's digest, taken before and after every logic tick that runs: it decides whether
+// the next ticks may be skipped.
+void BM_StateDigest(benchmark::State& st)
+{
+    QuietGame quiet(static_cast<int>(st.range(0)), false);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(stateDigest(quiet.game));
+}
+BENCHMARK(BM_StateDigest)->Arg(1)->Arg(2500)->Arg(12000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace crumblet

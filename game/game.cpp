@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "state_digest.h"
+
 namespace crumblet {
 
 Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, StatusWindowState& statusState,
@@ -7,7 +9,7 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
     : status(statusState),
       pictures(art),
       random(randomSource),
-      dialogs(boxes),
+      dialogs(boxes_),
       timers(scheduler),
       frame(state, status, timers, random, pictures, ports),
       levels(state, status, timers, random, dialogs, pictures, ports),
@@ -18,6 +20,7 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
       shop(state, ports),
       statusRules(state, items, shop, ports),
       scheduler_(scheduler),
+      boxes_(boxes, scheduler),
       errors_(dialogs)
 {
     state.c.picture = &pictures.p1;
@@ -32,6 +35,9 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
     timers.Timer3.setHandler([this] { player.Timer3Timer(); });
     timers.Timer2.setHandler([this] { frame.Timer2Timer(); });
     timers.Timer4.setHandler([this] { Timer4Timer(); });
+    // The logic tick reads nothing but the state: once a run of it changes nothing, the next
+    // would not either, until another handler, an input or a box's answer comes.
+    timers.Timer4.skipWhileSettled([this] { return stateDigest(*this); });
     timers.stopt.setHandler([this] { catching.stoptTimer(); });
     timers.ami.setHandler([this] { items.amiTimer(); });
     timers.slow.setHandler([this] { items.slowTimer(); });
@@ -45,8 +51,18 @@ Game::~Game()
 {
     // The scheduler may outlive the game; it must not call into it any more.
     scheduler_.setRunner(nullptr);
-    for (Timer* t : timers.all())
+    for (Timer* t : timers.all()) {
         t->setHandler(nullptr);
+        t->skipWhileSettled(nullptr);
+    }
+}
+
+void Game::handle(const std::function<void()>& handler)
+{
+    // Before as well: a box the handler opens runs the logic tick again.
+    scheduler_.unsettle();
+    errors_.run(handler);
+    scheduler_.unsettle();
 }
 
 void Game::FormCreate(const PictureReader& read)
@@ -65,6 +81,26 @@ void Game::Timer4Timer()
     // The display first: an item collected in this tick shows from the next one on.
     items.Timer4Timer();
     catching.Timer4Timer();
+}
+
+std::string Game::Boxes::inputBox(const std::string& caption, const std::string& prompt, int maxLength)
+{
+    std::string answer = boxes_.inputBox(caption, prompt, maxLength);
+    scheduler_.unsettle();
+    return answer;
+}
+
+bool Game::Boxes::messageBox(const std::string& text, const std::string& caption, BoxIcon icon)
+{
+    const bool ok = boxes_.messageBox(text, caption, icon);
+    scheduler_.unsettle();
+    return ok;
+}
+
+void Game::Boxes::errorReport(const std::string& message)
+{
+    boxes_.errorReport(message);
+    scheduler_.unsettle();
 }
 
 } // namespace crumblet

@@ -42,7 +42,7 @@ public:
     void Timer4Timer();
 
     // Runs an input handler the way ticks run: a failure is reported and the game goes on.
-    void handle(const std::function<void()>& handler) { errors_.run(handler); }
+    void handle(const std::function<void()>& handler);
     // The same, for a view to hold: each view runs the handlers of the unit it drives through it.
     RunInput runInput()
     {
@@ -67,7 +67,21 @@ public:
     StatusRules statusRules;
 
 private:
+    // The boxes as the rules reach them: an answer comes from outside, so the logic tick looks again.
+    class Boxes final : public Dialogs {
+    public:
+        Boxes(Dialogs& boxes, Scheduler& scheduler) : boxes_(boxes), scheduler_(scheduler) {}
+        std::string inputBox(const std::string& caption, const std::string& prompt, int maxLength) override;
+        bool messageBox(const std::string& text, const std::string& caption, BoxIcon icon) override;
+        void errorReport(const std::string& message) override;
+
+    private:
+        Dialogs& boxes_;
+        Scheduler& scheduler_;
+    };
+
     Scheduler& scheduler_;
+    Boxes boxes_;
     ErrorReport errors_;
 };
 

@@ -3,8 +3,8 @@
 namespace crumblet {
 
 Timer::Timer(Scheduler& scheduler, std::string name, int intervalMs, bool enabled)
-    : scheduler_(scheduler), name_(std::move(name)), interval_(intervalMs), enabled_(enabled),
-      due_(scheduler.now() + intervalMs)
+    : scheduler_(scheduler), name_(std::move(name)), order_(static_cast<int>(scheduler.timers_.size())),
+      interval_(intervalMs), enabled_(enabled), due_(scheduler.now() + intervalMs)
 {
 }
 
@@ -13,7 +13,9 @@ void Timer::start()
     if (enabled_)
         return;
     enabled_ = true;
+    settled_ = false;
     due_ = scheduler_.now() + interval_;
+    scheduler_.dueMayBeEarlier();
 }
 
 void Timer::setInterval(int ms)
@@ -21,7 +23,28 @@ void Timer::setInterval(int ms)
     if (ms == interval_)
         return;
     interval_ = ms;
+    settled_ = false;
     due_ = scheduler_.now() + interval_;
+    scheduler_.dueMayBeEarlier();
+}
+
+std::int64_t Timer::due() const
+{
+    return settled_ ? dueAfterPassedTicks() : due_;
+}
+
+// The first tick the scheduler has not yet passed: every tick before now has been, and at now those
+// whose turn came before the last tick fired (timers due at once fire in creation order; outside
+// any tick, every timer due now has had its turn).
+std::int64_t Timer::dueAfterPassedTicks() const
+{
+    const std::int64_t now = scheduler_.now();
+    if (due_ > now)
+        return due_;
+    const std::int64_t ticks = (now - due_ + interval_ - 1) / interval_;
+    const std::int64_t first = due_ + ticks * interval_; // the first tick at or after now
+    const bool turnPassed = first == now && !(scheduler_.lastFiredAt_ == now && order_ > scheduler_.lastFiredOrder_);
+    return turnPassed ? first + interval_ : first;
 }
 
 void Timer::fire()
@@ -29,15 +52,35 @@ void Timer::fire()
     // The next period is fixed before the handler runs, so a modal box opened by the handler
     // sees this timer due again one interval later.
     const std::int64_t now = scheduler_.now();
+    scheduler_.lastFiredAt_ = now;
+    scheduler_.lastFiredOrder_ = order_;
     due_ += interval_;
     if (due_ <= now)
         due_ = now + interval_;
     if (!handler_)
         return;
+    if (digest_ && !scheduler_.everyTick_) {
+        const std::uint64_t before = digest_();
+        const std::uint64_t generation = ++scheduler_.generation_;
+        run();
+        // Settled only when this run alone changed nothing: a box's loop may have run others.
+        settled_ = scheduler_.generation_ == generation && digest_() == before;
+        return;
+    }
+    // Before the handler as well: a box it opens runs the settled ticks again.
+    scheduler_.unsettle();
+    run();
+    scheduler_.unsettle();
+}
+
+void Timer::run()
+{
     if (scheduler_.runner_)
         scheduler_.runner_(handler_);
     else
         handler_();
+    if (scheduler_.afterEachRun_)
+        scheduler_.afterEachRun_(*this);
 }
 
 Timer& Scheduler::add(std::string name, int intervalMs, bool enabled)
@@ -45,11 +88,25 @@ Timer& Scheduler::add(std::string name, int intervalMs, bool enabled)
     return timers_.emplace_back(*this, std::move(name), intervalMs, enabled);
 }
 
+void Scheduler::unsettle()
+{
+    ++generation_;
+    bool woken = false;
+    for (Timer& t : timers_)
+        if (t.settled_) {
+            t.due_ = t.dueAfterPassedTicks();
+            t.settled_ = false;
+            woken = woken || t.enabled_;
+        }
+    if (woken)
+        dueMayBeEarlier();
+}
+
 Timer* Scheduler::earliestDue(std::int64_t limit)
 {
     Timer* best = nullptr;
     for (Timer& t : timers_)
-        if (t.enabled_ && t.due_ <= limit && (!best || t.due_ < best->due_))
+        if (t.enabled_ && !t.settled_ && t.due_ <= limit && (!best || t.due_ < best->due_))
             best = &t;
     return best;
 }
@@ -65,7 +122,7 @@ std::optional<std::int64_t> Scheduler::nextDue() const
 {
     std::optional<std::int64_t> next;
     for (const Timer& t : timers_)
-        if (t.enabled_ && (!next || t.due_ < *next))
+        if (t.enabled_ && !t.settled_ && (!next || t.due_ < *next))
             next = t.due_;
     return next;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace crumblet {
 
@@ -26,21 +27,33 @@ public:
     void stop() { enabled_ = false; }
     void setInterval(int ms);
 
+    // For a timer whose handler reads nothing but the state that the digest covers: once a run has
+    // changed nothing, its ticks pass without running it (and without waking anyone) until
+    // something else may have changed the state. Its due time moves on as if it had run.
+    using Digest = std::function<std::uint64_t()>;
+    void skipWhileSettled(Digest digest) { digest_ = std::move(digest); }
+    bool settled() const { return settled_; }
+
     bool enabled() const { return enabled_; }
     int interval() const { return interval_; }
-    std::int64_t due() const { return due_; }
+    std::int64_t due() const;
     const std::string& name() const { return name_; }
 
 private:
     friend class Scheduler;
     void fire();
+    void run();
+    std::int64_t dueAfterPassedTicks() const;
 
     Scheduler& scheduler_;
     std::string name_;
+    int order_; // creation order: among timers due at once, the earlier created fires first
     int interval_;
     bool enabled_;
     std::int64_t due_;
     std::function<void()> handler_;
+    Digest digest_;
+    bool settled_ = false;
 };
 
 // Owns the timers and fires those that are due. Whoever pumps it (a Qt timer in the program, the
@@ -61,17 +74,47 @@ public:
 
     // Fires, earliest first, each timer that is due now; each at most once per call.
     void runDue();
-    // When the next timer is due, if any runs.
+    // When the next timer is due, if any runs. A settled timer is not waited for.
     std::optional<std::int64_t> nextDue() const;
+
+    // Something outside the timers happened (an input, a box's answer): settled timers run again
+    // from their next tick.
+    void unsettle();
+
+    // Told whenever the next due time may have moved earlier (a timer started, an interval set,
+    // a settled timer woken), so that a pump asleep until a later time can look again.
+    using Listener = std::function<void()>;
+    Listener setEarlierDueListener(Listener listener) { return std::exchange(earlierDue_, std::move(listener)); }
+
+    // For tests only: every timer runs at each of its ticks, settled or not; and a look at the
+    // game after every tick's handler.
+    void setRunEveryTick(bool every) { everyTick_ = every; }
+    using Observer = std::function<void(const Timer&)>;
+    void setAfterEachRun(Observer observer) { afterEachRun_ = std::move(observer); }
 
 private:
     Timer* earliestDue(std::int64_t limit);
+    void dueMayBeEarlier()
+    {
+        if (earlierDue_)
+            earlierDue_();
+    }
 
     friend class Timer;
 
     const Clock& clock_;
     std::deque<Timer> timers_; // stable addresses, creation order breaks ties
     Runner runner_;
+    Listener earlierDue_;
+    Observer afterEachRun_;
+    bool everyTick_ = false;
+    // Counts every handler run and every unsettling event, so that a run knows whether anything
+    // else happened while it ran (a box's nested loop).
+    std::uint64_t generation_ = 0;
+    // The last tick fired: ticks due before it, and at its time those of earlier-created timers,
+    // have been passed.
+    std::int64_t lastFiredAt_ = -1;
+    int lastFiredOrder_ = -1;
 };
 
 // A virtual clock with its scheduler: advancing it fires every tick in between at its exact time.

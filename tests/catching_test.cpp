@@ -28,6 +28,7 @@ struct CatchingTest : GameFixture, ::testing::Test {
         state.breadY[b(i)] = y;
         state.breadItem[b(i)] = item;
         state.breadLive[b(i)] = 1;
+        written();
     }
     void eatAllBut(int keep)
     {
@@ -415,6 +416,7 @@ TEST_F(CatchingTest, AClearFromLevel9999To10000)
     state.breadX[10000] = state.c.left + 4; // wherever the level's hop has taken the player
     state.breadY[10000] = state.c.top + 6;
     state.mouthOpen = 1;
+    written();
     time.advance(1);
     EXPECT_EQ(state.breadLive[10000], 0);
     EXPECT_EQ(state.caughtCount, 1);

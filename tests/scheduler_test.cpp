@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace crumblet {
@@ -139,6 +142,133 @@ TEST_F(SchedulerTest, TheVirtualClockNeverRunsBackwardsAfterABoxInsideAnAdvance)
     EXPECT_EQ(frames.size(), 20u);
     time.advance(1);
     EXPECT_EQ(frames.back(), 2100);
+}
+
+// A 1 ms timer whose handler changes a counter until it reaches `settlesAt`: the digest is the
+// counter, so every run after that changes nothing and the timer settles.
+struct SettlingTimers {
+    SimulatedTime time;
+    Scheduler& scheduler = time.scheduler();
+    int state = 0;
+    int settlesAt = 0;
+    std::vector<std::int64_t> runs;
+    std::vector<std::pair<char, std::int64_t>> others;
+
+    Timer& settling()
+    {
+        Timer& t = scheduler.add("settling", 1, true);
+        t.setHandler([this] {
+            runs.push_back(time.now());
+            if (state < settlesAt)
+                ++state;
+        });
+        t.skipWhileSettled([this] { return static_cast<std::uint64_t>(state); });
+        return t;
+    }
+    Timer& other(char name, int interval, std::function<void()> then = {})
+    {
+        Timer& t = scheduler.add(std::string(1, name), interval, true);
+        t.setHandler([this, name, then = std::move(then)] {
+            others.emplace_back(name, time.now());
+            if (then)
+                then();
+        });
+        return t;
+    }
+};
+
+struct SettlingTest : ::testing::Test, SettlingTimers {};
+
+// Ticks due together fire in creation order: a settled timer created after the one that unsettles
+// it still has its tick at that time to come; one created before has had it.
+TEST(Settling, ASettledTimerRunsAgainAtTheTickTheEveryTickScheduleWouldRunItAt)
+{
+    struct Case {
+        bool createdBeforeTheOther;
+        std::vector<std::int64_t> runs;
+    };
+    for (const Case& c : {Case{false, {1, 100, 200, 300}}, Case{true, {1, 101, 201, 301}}}) {
+        SettlingTimers t;
+        if (c.createdBeforeTheOther) {
+            t.settling();
+            t.other('a', 100);
+        } else {
+            t.other('a', 100);
+            t.settling();
+        }
+        t.time.advance(350);
+        EXPECT_EQ(t.runs, c.runs) << "settling timer created " << (c.createdBeforeTheOther ? "before" : "after");
+    }
+}
+
+TEST_F(SettlingTest, ARunThatChangedSomethingIsFollowedByTheNextTick)
+{
+    settlesAt = 3;
+    settling();
+    time.advance(50);
+    EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(state, 3);
+}
+
+// Nothing is due while the only timer is settled, yet its due time moves on as if it ran; an
+// outside event (an input) brings its next tick back, the one after the event.
+TEST_F(SettlingTest, AnOutsideEventWakesASettledTimerAtItsNextTick)
+{
+    Timer& t = settling();
+    time.advance(37);
+    EXPECT_TRUE(t.settled());
+    EXPECT_EQ(scheduler.nextDue(), std::nullopt);
+    EXPECT_EQ(t.due(), 38);
+    scheduler.unsettle();
+    EXPECT_EQ(scheduler.nextDue(), 38);
+    time.advance(5);
+    EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 38}));
+}
+
+// A box opened by another timer's handler: the settled timer ticks inside it as it would every
+// millisecond until it settles again, and once more after the box, whose answer may change things.
+TEST_F(SettlingTest, ABoxOpenedByAnotherHandlerRunsTheSettledTimerInsideAndAfterIt)
+{
+    other('a', 100, [this] {
+        if (time.now() == 100) {
+            settlesAt = 2;
+            time.advance(20); // the box is open
+        }
+    });
+    settling();
+    time.advance(150);
+    EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 100, 101, 102, 121}));
+}
+
+// The tests' switch: every tick runs, as it would without skipping.
+TEST_F(SettlingTest, TheEveryTickSwitchRunsEveryTick)
+{
+    scheduler.setRunEveryTick(true);
+    settling();
+    time.advance(30);
+    EXPECT_EQ(runs.size(), 30u);
+}
+
+// A pump asleep until the next due time must hear when it may have moved earlier, and only then.
+TEST_F(SettlingTest, ThePumpHearsWhenTheNextDueTimeMayHaveMovedEarlier)
+{
+    int told = 0;
+    scheduler.setEarlierDueListener([&] { ++told; });
+    Timer& stopped = scheduler.add("stopped", 500, false);
+    settling();
+    time.advance(10);
+    EXPECT_EQ(told, 0);
+    scheduler.unsettle();
+    EXPECT_EQ(told, 1);
+    scheduler.unsettle(); // it was awake already
+    EXPECT_EQ(told, 1);
+    stopped.start();
+    stopped.start(); // running already
+    EXPECT_EQ(told, 2);
+    stopped.setInterval(700);
+    EXPECT_EQ(told, 3);
+    stopped.stop();
+    EXPECT_EQ(told, 3);
 }
 
 // Real timers are late now and then: a late tick comes once, and the period goes on from there.

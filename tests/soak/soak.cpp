@@ -21,6 +21,10 @@ public:
     explicit Soak(const SoakOptions& o) : options_(o), input_(o.seed)
     {
         f_.random.recordRanges = false;
+        Scheduler& scheduler = f_.time.scheduler();
+        scheduler.setRunEveryTick(o.everyTick);
+        if (o.afterEach)
+            scheduler.setAfterEachRun([this](const Timer& t) { seen(t.name()); });
         f_.create();
         TempFolder folder;
         if (o.demonstration)
@@ -45,7 +49,7 @@ public:
     {
         SoakReport r;
         const std::int64_t end = f_.time.now() + options_.gameMs;
-        while (f_.time.now() < end && r.failures.size() < 10 &&
+        while (f_.time.now() < end && r.failures.size() < 10 && !stopped_ &&
                (options_.untilLevel == 0 || f_.state.level < options_.untilLevel)) {
             const auto before = snapshot();
             act();
@@ -83,10 +87,35 @@ private:
 
     void playAtRandom()
     {
+        const int choice = pick(0, 19);
+        if (choice == 13)
+            f_.cursor.at = {pick(0, 1200), pick(0, 900)};
+        else if (choice > 13)
+            f_.time.advance(pick(0, 49) == 0 ? pick(5'000, 120'000) : pick(1, 300));
+        else
+            input([this, choice] { press(choice); });
+    }
+
+    // The player's input reaches the rules as the windows hand it on.
+    template <class Handler>
+    void input(Handler handler)
+    {
+        f_.game.handle(handler);
+        seen("input");
+    }
+
+    void seen(const std::string& handler)
+    {
+        if (options_.afterEach && !stopped_)
+            stopped_ = !options_.afterEach(f_.game, handler, f_.time.now());
+    }
+
+    void press(int choice)
+    {
         Player& p = f_.game.player;
         GameState& s = f_.state;
         const bool padEnabled = s.SpeedButtonEnabled[0].get();
-        switch (pick(0, 19)) {
+        switch (choice) {
         case 0: if (padEnabled) p.SpeedButton1MouseDown(); break;
         case 1: p.SpeedButton1MouseUp(); break;
         case 2: if (padEnabled) p.SpeedButton3MouseDown(); break;
@@ -104,11 +133,7 @@ private:
         }
         case 10: pick(0, 1) ? p.FormMouseWheelUp() : p.FormMouseWheelDown(); break;
         case 11: clickPicture(); break;
-        case 12: shop(); break;
-        case 13: f_.cursor.at = {pick(0, 1200), pick(0, 900)}; break;
-        default:
-            f_.time.advance(pick(0, 49) == 0 ? pick(5'000, 120'000) : pick(1, 300));
-            break;
+        default: shop(); break;
         }
     }
 
@@ -157,7 +182,7 @@ private:
             if (f_.status.it1.enabled.get()) {
                 const std::int64_t now = f_.time.now();
                 aim(now, follow.enabled() ? follow.due() : now + follow.interval());
-                f_.game.statusRules.it1Click();
+                input([this] { f_.game.statusRules.it1Click(); });
                 return;
             }
         }
@@ -175,12 +200,12 @@ private:
     {
         StatusRules& rules = f_.game.statusRules;
         if (f_.state.inventory[item::Coin] > 0)
-            rules.it5Click();
+            input([&rules] { rules.it5Click(); });
         else if (f_.state.inventory[item::Diamond] > 0)
-            rules.it7Click();
+            input([&rules] { rules.it7Click(); });
         if (f_.shopWindow.visible && f_.game.shop.window.goodsEnabled.get())
-            f_.game.shop.amiClick();
-        f_.shopWindow.hide();
+            input([this] { f_.game.shop.amiClick(); });
+        input([this] { f_.shopWindow.hide(); });
     }
 
     void aim(std::int64_t placed, std::int64_t moved)
@@ -247,6 +272,7 @@ private:
     GameFixture f_;
     Watch stunWatch_;
     bool started_ = false;
+    bool stopped_ = false;
     int stunEnds_ = 0;
     int unusedCount_ = 0;
     int levelAtStart_ = 0;

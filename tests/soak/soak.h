@@ -1,10 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+namespace crumblet {
+class Game;
+}
+
 namespace crumblet::test {
+
+// Told after every handler, a tick's or an input's, with the handler's name ("input" for the
+// player's); answering false ends the run.
+using AfterEachHandler = std::function<bool(const Game& game, const std::string& handler, std::int64_t timeMs)>;
 
 // A long game on the virtual clock: the real handlers driven by a seeded stream of a player's input
 // (pad, keys, wheel, item pictures, the shop, boxes closed with and without OK, now and then a long
@@ -17,6 +26,9 @@ struct SoakOptions {
     // When set, a player who sees every bread and aims the net at the most of them clears levels
     // until this one, instead of the random player; gameMs still bounds the run.
     int untilLevel = 0;
+    // Runs the logic tick at every tick, settled or not (to compare the two schedules).
+    bool everyTick = false;
+    AfterEachHandler afterEach = {};
 };
 
 struct SoakReport {

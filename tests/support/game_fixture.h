@@ -110,6 +110,10 @@ struct GameFixture {
                                   : PictureLoad{std::nullopt, "cannot open \"bimg.bmp\""};
         });
     }
+    // A test that writes the state itself, as only handlers do in the game, tells the settled
+    // logic tick to look again.
+    void written() { time.scheduler().unsettle(); }
+
     void start(const std::string& answer) { start(answer, TempFolder().path()); }
     void start(const std::string& answer, const std::filesystem::path& folder)
     {

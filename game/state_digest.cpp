@@ -1,0 +1,184 @@
+#include "state_digest.h"
+
+#include "game.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace crumblet {
+
+namespace {
+
+// A picture by its place among the game's pictures, so that two games with pictures of their own
+// compare alike; -1 for none, -2 for one that is not among them.
+std::int64_t pictureId(const Game& g, const Picture* p)
+{
+    if (!p)
+        return -1;
+    const auto* first = reinterpret_cast<const char*>(&g.pictures);
+    const auto* at = reinterpret_cast<const char*>(p);
+    const bool among = std::less_equal<const char*>()(first, at) && std::less<const char*>()(at, first + sizeof(Pictures));
+    return among ? static_cast<std::int64_t>(at - first) : -2;
+}
+
+// Walks every field once. The visitor takes (name, value) for single values, (name, text) for
+// texts, (name, first, count) for the tables and (name, game, first, count) for tables of pictures.
+template <class Visitor>
+void visitState(const Game& g, Visitor& v)
+{
+    const GameState& s = g.state;
+    v("state.jumpSpeed", s.jumpSpeed);
+    v("state.walkStep", s.walkStep);
+    v("state.mouthOpen", s.mouthOpen);
+    v("state.caughtCount", s.caughtCount);
+    v("state.level", s.level);
+    v("state.jumpCharge", s.jumpCharge);
+    v("state.elapsedSeconds", s.elapsedSeconds);
+    v("state.netMode", s.netMode);
+    v("state.slowInUse", s.slowInUse);
+
+    // The breads of the level: the rest are not read before a new flight rewrites them.
+    const std::size_t breads = static_cast<std::size_t>(s.level) + 1;
+    v("state.breadX", s.breadX.data(), breads);
+    v("state.breadY", s.breadY.data(), breads);
+    v("state.breadDY", s.breadDY.data(), breads);
+    v("state.breadSpeed", s.breadSpeed.data(), breads);
+    v("state.breadLive", s.breadLive.data(), breads);
+    v("state.breadItem", s.breadItem.data(), breads);
+    v("state.breadItemPicture", g, s.breadItemPicture.data(), breads);
+    v("state.inventory", s.inventory.data(), s.inventory.size());
+
+    const std::pair<const char*, const Sprite*> sprites[] = {
+        {"state.c", &s.c}, {"state.cr", &s.cr}, {"state.bigami", &s.bigami}, {"state.saku", &s.saku}, {"state.Image1", &s.Image1}};
+    for (const auto& [name, sprite] : sprites) {
+        const std::int32_t place[] = {sprite->left, sprite->top, sprite->width, sprite->height};
+        v(name, place, std::size(place));
+        v(name, pictureId(g, sprite->picture));
+    }
+    v("state.cgp", g.state.cgp.position());
+    v("state.cgp.maximum", g.state.cgp.maximum());
+    for (const auto& enabled : s.SpeedButtonEnabled)
+        v("state.SpeedButtonEnabled", enabled.get());
+    v("state.Label6", s.Label6.get());
+    v("state.Panel4Visible", s.Panel4Visible.get());
+    for (const Tool* tool : {&s.ToolButton1, &s.ToolButton2, &s.ToolButton3, &s.ToolButton4, &s.ToolButton5})
+        v("state.ToolButton.available", tool->available);
+
+    const StatusWindowState& w = g.status;
+    v("status.tai", w.tai.position());
+    v("status.pansp", w.pansp.position());
+    v("status.pansp.maximum", w.pansp.maximum());
+    const std::pair<const char*, const Observed<std::string>*> texts[] = {
+        {"status.lebel", &w.lebel}, {"status.Label9", &w.Label9}, {"status.Label10", &w.Label10},
+        {"status.Label11", &w.Label11}, {"status.Label1", &w.Label1}, {"status.Label2", &w.Label2},
+        {"status.Label3", &w.Label3}, {"status.Label4", &w.Label4}, {"status.Label5", &w.Label5},
+        {"status.Label6", &w.Label6}, {"status.Label7", &w.Label7}};
+    for (const auto& [name, text] : texts)
+        v(name, text->get());
+    const std::pair<const char*, const ItemPictureState*> items[] = {
+        {"status.it7", &w.it7}, {"status.it5", &w.it5}, {"status.it6", &w.it6}, {"status.it8", &w.it8},
+        {"status.it4", &w.it4}, {"status.it3", &w.it3}, {"status.it1", &w.it1}};
+    for (const auto& [name, item] : items) {
+        v(name, item->enabled.get());
+        v(name, item->handCursor.get());
+    }
+
+    const ShopState& shop = g.shop.window;
+    v("shop.goldEnabled", shop.goldEnabled.get());
+    v("shop.diaEnabled", shop.diaEnabled.get());
+    v("shop.goodsEnabled", shop.goodsEnabled.get());
+    v("shop.selected", static_cast<std::int64_t>(shop.selected.get()));
+
+    const Timers& t = g.timers;
+    for (const Timer* timer : {&t.Timer1, &t.lrctl, &t.Timer2, &t.Timer3, &t.Timer4, &t.stopt, &t.ami, &t.Timer5,
+                               &t.slow, &t.Timer6, &t.rctr, &t.Timer7}) {
+        v(timer->name().c_str(), timer->enabled());
+        v(timer->name().c_str(), timer->interval());
+        v(timer->name().c_str(), timer->enabled() ? timer->due() : 0);
+    }
+}
+
+constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v)
+{
+    h = (h ^ v) * kMix;
+    return h ^ (h >> 29);
+}
+
+struct Hasher {
+    std::uint64_t h = 0;
+    void operator()(const char*, std::int64_t value) { h = mix(h, static_cast<std::uint64_t>(value)); }
+    void operator()(const char*, const std::string& text)
+    {
+        h = mix(h, std::hash<std::string_view>()(text));
+    }
+    void operator()(const char*, const std::int32_t* first, std::size_t count)
+    {
+        table(first, count, [](std::int32_t v) { return static_cast<std::uint32_t>(v); });
+    }
+    // Within one game a picture is its address.
+    void operator()(const char*, const Game&, const Picture* const* first, std::size_t count)
+    {
+        table(first, count, [](const Picture* p) { return reinterpret_cast<std::uintptr_t>(p); });
+    }
+    // The bread tables are the bulk: four independent lanes keep the multiplier busy.
+    template <class T, class Word>
+    void table(const T* first, std::size_t count, Word word)
+    {
+        std::uint64_t lanes[4] = {h, h + 1, h + 2, h + 3};
+        std::size_t i = 0;
+        for (; i + 4 <= count; i += 4)
+            for (std::size_t k = 0; k < 4; ++k)
+                lanes[k] = (lanes[k] ^ word(first[i + k])) * kMix;
+        for (; i < count; ++i)
+            lanes[0] = (lanes[0] ^ word(first[i])) * kMix;
+        h = mix(mix(mix(mix(h, lanes[0]), lanes[1]), lanes[2]), lanes[3] ^ count);
+    }
+};
+
+struct FieldList {
+    StateFields fields;
+    void operator()(const char* name, std::int64_t value) { fields.emplace_back(name, std::to_string(value)); }
+    void operator()(const char* name, const std::string& text) { fields.emplace_back(name, '"' + text + '"'); }
+    void operator()(const char* name, const std::int32_t* first, std::size_t count)
+    {
+        fields.emplace_back(std::string(name) + ".size", std::to_string(count));
+        for (std::size_t i = 0; i < count; ++i)
+            fields.emplace_back(std::string(name) + '[' + std::to_string(i) + ']', std::to_string(first[i]));
+    }
+    void operator()(const char* name, const Game& g, const Picture* const* first, std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            fields.emplace_back(std::string(name) + '[' + std::to_string(i) + ']', std::to_string(pictureId(g, first[i])));
+    }
+};
+
+} // namespace
+
+std::uint64_t stateDigest(const Game& game)
+{
+    Hasher hasher;
+    visitState(game, hasher);
+    return hasher.h;
+}
+
+StateFields stateFields(const Game& game)
+{
+    FieldList list;
+    visitState(game, list);
+    return std::move(list.fields);
+}
+
+std::string firstDifference(const StateFields& a, const StateFields& b)
+{
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            return a[i].first + ": " + a[i].second + " / " + (a[i].first == b[i].first ? "" : b[i].first + ": ") + b[i].second;
+    if (a.size() != b.size())
+        return "the number of fields: " + std::to_string(a.size()) + " / " + std::to_string(b.size());
+    return {};
+}
+
+} // namespace crumblet
