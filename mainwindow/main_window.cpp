@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <cstring>
+#include <utility>
+
 namespace crumblet {
 
 MainWindow::MainWindow(GameState& state, Player& player, Frame& frame, RunInput run)
@@ -65,10 +68,52 @@ void MainWindow::bringToFront()
     activateWindow();
 }
 
+namespace {
+
+// Where the frame differs from what the screen shows: the rows' changed spans, merged into
+// rectangles over runs of changed rows. The screen's copy is brought up to date on the way.
+QRegion takeChanges(Surface& shown, const Surface& frame)
+{
+    if (shown.width != frame.width || shown.height != frame.height) {
+        shown = frame;
+        return QRegion(0, 0, frame.width, frame.height);
+    }
+    const auto rowBytes = static_cast<std::size_t>(frame.width) * sizeof(Pixel);
+    QRegion changed;
+    QRect band;
+    for (int y = 0; y < frame.height; ++y) {
+        Pixel* a = shown.row(y);
+        const Pixel* b = frame.row(y);
+        if (std::memcmp(a, b, rowBytes) == 0) {
+            if (!band.isNull())
+                changed += std::exchange(band, QRect());
+            continue;
+        }
+        int left = 0;
+        while (a[left] == b[left])
+            ++left;
+        int right = frame.width - 1;
+        while (a[right] == b[right])
+            --right;
+        std::memcpy(a + left, b + left, static_cast<std::size_t>(right - left + 1) * sizeof(Pixel));
+        const QRect span(left, y, right - left + 1, 1);
+        band = band.isNull() ? span : band.united(span);
+    }
+    if (!band.isNull())
+        changed += band;
+    return changed;
+}
+
+} // namespace
+
 void MainWindow::present(const Surface& backBuffer)
 {
+    // A frame repaints only what changed since the last: a game standing still costs next to nothing
+    // on its way to the screen.
     presented_ = &backBuffer;
-    update();
+    const QRegion changed = takeChanges(shown_, backBuffer);
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)

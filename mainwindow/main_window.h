@@ -7,6 +7,7 @@
 #include "player_input.h"
 #include "ports.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -44,6 +45,7 @@ private:
     std::vector<Watch> watches_;
     std::unique_ptr<PlayerInput> input_;
     const Surface* presented_ = nullptr;
+    Surface shown_; // what the screen shows: only what differs from it is painted again
 };
 
 } // namespace crumblet
