@@ -64,9 +64,10 @@ void SplashWindow::FormShow()
     activateWindow(); // taken up as soon as the window is mapped
     // The status window keeps its top; read before its native window exists, which may shift it.
     const int statusTop = statusWindow_.frameGeometry().top();
-    const WindowFrame splash(*this);
-    const WindowFrame main(mainWindow_);
-    const WindowFrame status(statusWindow_);
+    const std::vector<WindowFrame> frames = WindowFrame::of({this, &mainWindow_, &statusWindow_});
+    const WindowFrame& splash = frames[0];
+    const WindowFrame& main = frames[1];
+    const WindowFrame& status = frames[2];
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const WindowPlacement p = placeWindows(toSize(screen), toSize(splash.outerSize()), toSize(main.outerSize()),
                                            status.outerSize().width());

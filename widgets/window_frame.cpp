@@ -63,9 +63,16 @@ bool announcesFrameRequests(xcb_connection_t* c, xcb_window_t root, const Atoms&
     return std::find(supported.begin(), supported.end(), a.requestExtents) != supported.end();
 }
 
-// The frame an X11 window manager will draw around the window: a window is framed only once it is
-// mapped, so the manager is asked to estimate it beforehand.
-std::optional<QMargins> askWindowManager(QWidget& window)
+// A question put to the window manager about a window's frame, and how to read its answer.
+struct FrameRequest {
+    xcb_connection_t* connection;
+    xcb_window_t window;
+    xcb_atom_t extents;
+};
+
+// Asks an X11 window manager for the frame it will draw around the window: a window is framed only
+// once it is mapped, so the manager is asked to estimate it beforehand.
+std::optional<FrameRequest> askWindowManager(QWidget& window)
 {
     // The offscreen platform answers too, with no connection while it draws without GL.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -89,26 +96,55 @@ std::optional<QMargins> askWindowManager(QWidget& window)
     xcb_send_event(c, 0, geometry->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(c);
+    return FrameRequest{c, id, a.extents};
+}
 
-    // Qt reads the connection's events on its own thread, so the answer is polled, not awaited.
+// The frames asked for, as the answers come; none for a question left unanswered in time.
+std::vector<std::optional<QMargins>> awaitAnswers(const std::vector<std::optional<FrameRequest>>& requests)
+{
+    std::vector<std::optional<QMargins>> answers(requests.size());
+    std::size_t waiting = static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(),
+                                                                 [](const auto& r) { return r.has_value(); }));
+    // Qt reads the connection's events on its own thread, so the answers are polled, not awaited.
     const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
-    for (;;) {
-        const auto e = property(c, id, a.extents, XCB_ATOM_CARDINAL, 4);
-        if (e.size() == 4) // left, right, top, bottom
-            return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                            static_cast<int>(e[3]));
-        if (std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;
+    while (waiting > 0) {
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            if (!requests[i] || answers[i])
+                continue;
+            const FrameRequest& r = *requests[i];
+            const auto e = property(r.connection, r.window, r.extents, XCB_ATOM_CARDINAL, 4);
+            if (e.size() == 4) { // left, right, top, bottom
+                answers[i] = QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                                      static_cast<int>(e[3]));
+                --waiting;
+            }
+        }
+        if (waiting == 0 || std::chrono::steady_clock::now() >= deadline)
+            break;
         std::this_thread::sleep_for(kPollInterval);
     }
+    return answers;
 }
 
 } // namespace
 
-WindowFrame::WindowFrame(QWidget& window) : window_(window)
+std::vector<WindowFrame> WindowFrame::of(const std::vector<QWidget*>& windows)
 {
-    window.winId(); // the frame belongs to the native window
-    if (const auto asked = askWindowManager(window)) {
+    std::vector<std::optional<FrameRequest>> requests;
+    for (QWidget* window : windows) {
+        window->winId(); // the frame belongs to the native window
+        requests.push_back(askWindowManager(*window));
+    }
+    const auto answers = awaitAnswers(requests);
+    std::vector<WindowFrame> frames;
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        frames.push_back(WindowFrame(*windows[i], answers[i]));
+    return frames;
+}
+
+WindowFrame::WindowFrame(QWidget& window, std::optional<QMargins> asked) : window_(window)
+{
+    if (asked) {
         margins_ = *asked;
     } else {
         // Elsewhere the toolkit knows the frame once the native window exists, or there is none.

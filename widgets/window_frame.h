@@ -4,6 +4,9 @@
 #include <QPoint>
 #include <QSize>
 
+#include <optional>
+#include <vector>
+
 class QWidget;
 
 namespace crumblet {
@@ -13,7 +16,9 @@ namespace crumblet {
 // appear. Where nothing draws a frame, the outer edges are the window's own.
 class WindowFrame {
 public:
-    explicit WindowFrame(QWidget& window);
+    // The frames of several windows, the window manager asked about all of them before any answer
+    // is awaited, so that the round trips overlap.
+    static std::vector<WindowFrame> of(const std::vector<QWidget*>& windows);
 
     QMargins margins() const { return margins_; }
     QSize outerSize() const;
@@ -21,6 +26,8 @@ public:
     void moveOuterTo(QPoint topLeft) const;
 
 private:
+    WindowFrame(QWidget& window, std::optional<QMargins> asked);
+
     QWidget& window_;
     QMargins margins_;
 };
