@@ -48,7 +48,7 @@ void ShopWindow::bind()
                                                                {ui_->slow, &Shop::slowClick}};
     for (const auto& [button, click] : goods)
         connect(button, &QPushButton::clicked, this,
-                [this, click = click] { run_([this, click] { (shop_.*click)(); }); });
+                [this, click = click] { run_([&shop = shop_, click] { (shop.*click)(); }); });
     connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::hide); // Button1Click
 }
 
