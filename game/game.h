@@ -19,7 +19,6 @@
 #include "timers.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace crumblet {
