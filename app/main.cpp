@@ -71,9 +71,9 @@ int main(int argc, char** argv)
 
     Game game(scheduler, random, dialogs, statusState, pictures);
     QtPump pump(scheduler); // after the game's timers exist, so its first wait is theirs
-    MainWindow form1(game.state, game.player, game.frame, game.runInput());
-    ShopWindow form2(game.shop, game.runInput());
-    StatusWindow form3(statusState, game.statusRules, game.runInput());
+    MainWindow form1(game.state, game.runInput());
+    ShopWindow form2(game.shop.window, game.runInput());
+    StatusWindow form3(statusState, game.runInput());
     SplashWindow form4(form1, form3);
     QtCursor cursor;
     const AttachedPorts windows(game.ports, {&form1, &cursor, &form2});
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     game.FormCreate(readBitmapFile);
 
     QtStartupWindows startup(form3, form4);
-    startGame(game, startup, std::filesystem::current_path());
+    startGame(game, startup, demonstrationMarkerPresent(std::filesystem::current_path()));
     form1.show();
     return QApplication::exec();
 }

@@ -35,7 +35,7 @@ void QtPump::arm()
         timer_.stop();
         return;
     }
-    timer_.start(static_cast<int>(std::clamp<std::int64_t>(*next - scheduler_.now(), 0, 1 << 30)));
+    timer_.start(static_cast<int>(std::clamp<std::int64_t>(*next - scheduler_.clock().nowMs(), 0, 1 << 30)));
 }
 
 } // namespace crumblet

@@ -10,8 +10,6 @@ namespace crumblet {
 // The program's answer to a failure that escapes a handler: the stop-icon box captioned with the
 // program's name and the failure's message; then the game goes on. Every timer tick and every input
 // handler runs under it.
-// How a view runs an input handler: as the game runs every handler, under the error report.
-using RunInput = std::function<void(const std::function<void()>& handler)>;
 
 class ErrorReport {
 public:

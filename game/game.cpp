@@ -20,7 +20,7 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
       shop(state, ports),
       statusRules(state, items, shop, ports),
       scheduler_(scheduler),
-      boxes_(boxes, scheduler),
+      boxes_(*this, boxes),
       errors_(dialogs)
 {
     state.c.picture = &pictures.p1;
@@ -57,6 +57,50 @@ Game::~Game()
     }
 }
 
+void Game::input(const Input& in)
+{
+    scheduler_.sync();
+    if (listener)
+        listener->input(in);
+    handle([this, in] { dispatch(in); });
+}
+
+void Game::dispatch(const Input& in)
+{
+    switch (in.handler) {
+    case Handler::SpeedButton1MouseDown: player.SpeedButton1MouseDown(); break;
+    case Handler::SpeedButton1MouseUp: player.SpeedButton1MouseUp(); break;
+    case Handler::SpeedButton2MouseDown: player.SpeedButton2MouseDown(); break;
+    case Handler::SpeedButton2MouseUp: player.SpeedButton2MouseUp(); break;
+    case Handler::SpeedButton3MouseDown: player.SpeedButton3MouseDown(); break;
+    case Handler::SpeedButton3MouseUp: player.SpeedButton3MouseUp(); break;
+    case Handler::SpeedButton4MouseDown: player.SpeedButton4MouseDown(); break;
+    case Handler::SpeedButton4MouseUp: player.SpeedButton4MouseUp(); break;
+    case Handler::SpeedButton4Click: player.SpeedButton4Click(); break;
+    case Handler::FormKeyDown: player.FormKeyDown(in.key); break;
+    case Handler::FormKeyUp: player.FormKeyUp(in.key); break;
+    case Handler::FormMouseWheelUp: player.FormMouseWheelUp(); break;
+    case Handler::FormMouseWheelDown: player.FormMouseWheelDown(); break;
+    case Handler::FormResize: frame.FormResize(); break;
+    case Handler::it1Click: statusRules.it1Click(); break;
+    case Handler::it3Click: statusRules.it3Click(); break;
+    case Handler::it4Click: statusRules.it4Click(); break;
+    case Handler::it5Click: statusRules.it5Click(); break;
+    case Handler::it6Click: statusRules.it6Click(); break;
+    case Handler::it7Click: statusRules.it7Click(); break;
+    case Handler::it8Click: statusRules.it8Click(); break;
+    case Handler::ShopFormShow: shop.FormShow(); break;
+    case Handler::ShopFormHide: shop.FormHide(); break;
+    case Handler::goldClick: shop.select(Payment::gold); break;
+    case Handler::diaClick: shop.select(Payment::dia); break;
+    case Handler::amiClick: shop.amiClick(); break;
+    case Handler::comClick: shop.comClick(); break;
+    case Handler::pwClick: shop.pwClick(); break;
+    case Handler::pw2Click: shop.pw2Click(); break;
+    case Handler::slowClick: shop.slowClick(); break;
+    }
+}
+
 void Game::handle(const std::function<void()>& handler)
 {
     // Before as well: a box the handler opens runs the logic tick again.
@@ -85,22 +129,40 @@ void Game::Timer4Timer()
 
 std::string Game::Boxes::inputBox(const std::string& caption, const std::string& prompt, int maxLength)
 {
+    opened("input", prompt);
     std::string answer = boxes_.inputBox(caption, prompt, maxLength);
-    scheduler_.unsettle();
+    closed(answer);
     return answer;
 }
 
 bool Game::Boxes::messageBox(const std::string& text, const std::string& caption, BoxIcon icon)
 {
+    opened("message", text);
     const bool ok = boxes_.messageBox(text, caption, icon);
-    scheduler_.unsettle();
+    closed(ok ? "ok" : "closed");
     return ok;
 }
 
 void Game::Boxes::errorReport(const std::string& message)
 {
+    opened("error", message);
     boxes_.errorReport(message);
-    scheduler_.unsettle();
+    closed("");
+}
+
+void Game::Boxes::opened(const char* kind, const std::string& text)
+{
+    if (game_.listener)
+        game_.listener->boxOpened(kind, text);
+}
+
+// The answer comes from outside, at the time it came: the logic tick looks again.
+void Game::Boxes::closed(const std::string& answer)
+{
+    game_.scheduler_.sync();
+    game_.scheduler_.unsettle();
+    if (game_.listener)
+        game_.listener->boxClosed(answer);
 }
 
 } // namespace crumblet

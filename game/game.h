@@ -5,6 +5,7 @@
 #include "error_report.h"
 #include "frame.h"
 #include "game_state.h"
+#include "input.h"
 #include "items.h"
 #include "levels.h"
 #include "pictures.h"
@@ -23,6 +24,17 @@
 
 namespace crumblet {
 
+// What the game takes from outside besides the ports' readings, in the order it takes it: each
+// input before its handler runs, each box as it opens and as it closes. A recording listens here.
+class OutsideListener {
+public:
+    virtual ~OutsideListener() = default;
+    virtual void input(const Input& input) = 0;
+    virtual void boxOpened(const std::string& kind, const std::string& text) = 0;
+    // The prompt's text, or "ok"/"closed" for a message box, or empty for an error report.
+    virtual void boxClosed(const std::string& answer) = 0;
+};
+
 // The game world put together: the shared state, the timers on the one scheduler, the units that
 // hold the rules, and the ports to the windows. It wires each tick to its handler and runs every
 // handler under the error report; the rules themselves live in the units.
@@ -40,13 +52,15 @@ public:
     // The logic tick: the item display first, then catching.
     void Timer4Timer();
 
-    // Runs an input handler the way ticks run: a failure is reported and the game goes on.
-    void handle(const std::function<void()>& handler);
-    // The same, for a view to hold: each view runs the handlers of the unit it drives through it.
+    // The player's input: its handler runs at once, at the time it came, under the error report.
+    void input(const Input& input);
+    // The same, for a view to hold.
     RunInput runInput()
     {
-        return [this](const std::function<void()>& handler) { handle(handler); };
+        return [this](const Input& in) { this->input(in); };
     }
+    // Runs a handler the way ticks run: a failure is reported and the game goes on.
+    void handle(const std::function<void()>& handler);
 
     GameState state;
     StatusWindowState& status;
@@ -54,6 +68,7 @@ public:
     RandomSource& random;
     Dialogs& dialogs;
     Ports ports;
+    OutsideListener* listener = nullptr;
     Timers timers;
 
     Frame frame;
@@ -69,15 +84,19 @@ private:
     // The boxes as the rules reach them: an answer comes from outside, so the logic tick looks again.
     class Boxes final : public Dialogs {
     public:
-        Boxes(Dialogs& boxes, Scheduler& scheduler) : boxes_(boxes), scheduler_(scheduler) {}
+        Boxes(Game& game, Dialogs& boxes) : game_(game), boxes_(boxes) {}
         std::string inputBox(const std::string& caption, const std::string& prompt, int maxLength) override;
         bool messageBox(const std::string& text, const std::string& caption, BoxIcon icon) override;
         void errorReport(const std::string& message) override;
 
     private:
+        void opened(const char* kind, const std::string& text);
+        void closed(const std::string& answer);
+
+        Game& game_;
         Dialogs& boxes_;
-        Scheduler& scheduler_;
     };
+    void dispatch(const Input& input);
 
     Scheduler& scheduler_;
     Boxes boxes_;

@@ -1,20 +1,12 @@
 #pragma once
 
 #include "game_state.h"
+#include "input.h"
 #include "pictures.h"
 #include "status_window_state.h"
 #include "timers.h"
 
 namespace crumblet {
-
-// The virtual-key codes of the keypad digits that the game listens to (NumLock on).
-namespace key {
-constexpr int Numpad2 = 98;
-constexpr int Numpad4 = 100;
-constexpr int Numpad5 = 101;
-constexpr int Numpad6 = 102;
-constexpr int Numpad8 = 104;
-} // namespace key
 
 // While the player stands, jumpSpeed runs on into the negative; it stops here, far from overflow.
 // No fall the game can produce comes near it (a full jump lands at about -58), and standing, any

@@ -1,5 +1,7 @@
 #include "scheduler.h"
 
+#include <algorithm>
+
 namespace crumblet {
 
 Timer::Timer(Scheduler& scheduler, std::string name, int intervalMs, bool enabled)
@@ -111,10 +113,19 @@ Timer* Scheduler::earliestDue(std::int64_t limit)
     return best;
 }
 
+void Scheduler::sync()
+{
+    now_ = std::max(now_, clock_.nowMs());
+}
+
 void Scheduler::runDue()
 {
-    const std::int64_t now = clock_.nowMs();
-    while (Timer* t = earliestDue(now))
+    sync();
+    const std::int64_t now = now_;
+    Timer* t = earliestDue(now);
+    if (t && pumped_)
+        pumped_(t->due_ < now);
+    for (; t; t = earliestDue(now))
         t->fire();
 }
 
@@ -140,6 +151,7 @@ void SimulatedTime::advance(std::int64_t ms)
     // A box opened by a handler may have kept the clock running past the target.
     if (clock_.nowMs() < target)
         clock_.set(target);
+    scheduler_.sync();
 }
 
 } // namespace crumblet

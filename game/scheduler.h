@@ -61,12 +61,19 @@ private:
 // so runDue() is re-entrant and every timer, the one whose handler waits included, keeps ticking.
 class Scheduler {
 public:
-    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    explicit Scheduler(const Clock& clock) : clock_(clock), now_(clock.nowMs()) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
     Timer& add(std::string name, int intervalMs, bool enabled);
-    std::int64_t now() const { return clock_.nowMs(); }
+
+    // The time every handler sees: the clock as read when the pump or the input that runs it came.
+    // A handler's own duration never moves it, so the times the rules act at depend only on when
+    // things came from outside, and a recording of those replays exactly.
+    std::int64_t now() const { return now_; }
+    // Reads the clock anew, for whatever comes from outside now (an input, a box's answer).
+    void sync();
+    const Clock& clock() const { return clock_; }
 
     // Every tick's handler runs through this, when set: the program puts its error report around it.
     using Runner = std::function<void(const std::function<void()>& handler)>;
@@ -74,6 +81,10 @@ public:
 
     // Fires, earliest first, each timer that is due now; each at most once per call.
     void runDue();
+    // Told when a call of runDue is about to fire its first timer: late when it came after the
+    // earliest due tick (the platform's timer was late, or an input or a box held the thread).
+    using PumpListener = std::function<void(bool late)>;
+    void setPumpListener(PumpListener listener) { pumped_ = std::move(listener); }
     // When the next timer is due, if any runs. A settled timer is not waited for.
     std::optional<std::int64_t> nextDue() const;
 
@@ -103,10 +114,12 @@ private:
     friend class Timer;
 
     const Clock& clock_;
+    std::int64_t now_;
     std::deque<Timer> timers_; // stable addresses, creation order breaks ties
     Runner runner_;
     Listener earlierDue_;
     Observer afterEachRun_;
+    PumpListener pumped_;
     bool everyTick_ = false;
     // Counts every handler run and every unsettling event, so that a run knows whether anything
     // else happened while it ran (a box's nested loop).

@@ -13,10 +13,10 @@ bool demonstrationMarkerPresent(const std::filesystem::path& folder)
     return std::filesystem::is_regular_file(folder / kMarkerFile, error);
 }
 
-void startGame(Game& game, StartupWindows& windows, const std::filesystem::path& folder)
+void startGame(Game& game, StartupWindows& windows, bool demonstration)
 {
     windows.showSplash();
-    if (demonstrationMarkerPresent(folder)) {
+    if (demonstration) {
         game.state.Panel4Visible.set(true);
         windows.showDemonstrationLine();
         std::fill(game.state.inventory.begin(), game.state.inventory.end(), 5);

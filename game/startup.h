@@ -22,8 +22,8 @@ inline constexpr const char* kMarkerFile = "admin.key";
 // Demonstration mode is on when a regular file of the marker's name exists in the folder.
 bool demonstrationMarkerPresent(const std::filesystem::path& folder);
 
-// Start-up once the windows exist: the splash, demonstration mode, the start-level prompt and the
-// first flight. The event loop follows.
-void startGame(Game& game, StartupWindows& windows, const std::filesystem::path& folder);
+// Start-up once the windows exist: the splash, demonstration mode (when the marker was found), the
+// start-level prompt and the first flight. The event loop follows.
+void startGame(Game& game, StartupWindows& windows, bool demonstration);
 
 } // namespace crumblet

@@ -13,8 +13,8 @@
 
 namespace crumblet {
 
-MainWindow::MainWindow(GameState& state, Player& player, Frame& frame, RunInput run)
-    : frame_(frame), run_(std::move(run)), ui_(std::make_unique<Ui::Form1>())
+MainWindow::MainWindow(GameState& state, RunInput run)
+    : run_(std::move(run)), ui_(std::make_unique<Ui::Form1>())
 {
     ui_->setupUi(this);
     move(209, 144); // until start-up places it beside the others
@@ -30,7 +30,7 @@ MainWindow::MainWindow(GameState& state, Player& player, Frame& frame, RunInput 
     ui_->SpeedButton5->setIcon(padGlyph(PadGlyph::Dot));
     // The keys go to the window itself, also after a pad button was clicked.
     setFocusPolicy(Qt::StrongFocus);
-    input_ = std::make_unique<PlayerInput>(player, run_, *this,
+    input_ = std::make_unique<PlayerInput>(run_, *this,
                                            std::array<QToolButton*, 5>{ui_->SpeedButton1, ui_->SpeedButton2,
                                                                        ui_->SpeedButton3, ui_->SpeedButton4,
                                                                        ui_->SpeedButton5});
@@ -130,7 +130,7 @@ void MainWindow::paintEvent(QPaintEvent*)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    run_([this] { frame_.FormResize(); });
+    run_({Handler::FormResize});
 }
 
 void MainWindow::showEvent(QShowEvent* event)

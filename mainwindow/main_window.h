@@ -1,9 +1,7 @@
 #pragma once
 
-#include "error_report.h"
-#include "frame.h"
 #include "game_state.h"
-#include "player.h"
+#include "input.h"
 #include "player_input.h"
 #include "ports.h"
 
@@ -22,7 +20,7 @@ namespace crumblet {
 // to the player and its size changes to the frame.
 class MainWindow final : public QWidget, public MainWindowPort {
 public:
-    MainWindow(GameState& state, Player& player, Frame& frame, RunInput run);
+    MainWindow(GameState& state, RunInput run);
     ~MainWindow() override;
 
     int outerWidth() const override;
@@ -39,7 +37,6 @@ protected:
 private:
     void bind(GameState& state);
 
-    Frame& frame_;
     RunInput run_;
     std::unique_ptr<Ui::Form1> ui_;
     std::vector<Watch> watches_;

@@ -51,8 +51,8 @@ bool useDetectableAutoRepeat()
     return granted;
 }
 
-PlayerInput::PlayerInput(Player& player, RunInput run, QWidget& window, std::array<QToolButton*, 5> pad)
-    : player_(player), run_(std::move(run)), window_(window), pad_(pad)
+PlayerInput::PlayerInput(RunInput run, QWidget& window, std::array<QToolButton*, 5> pad)
+    : run_(std::move(run)), window_(window), pad_(pad)
 {
     window_.installEventFilter(this);
     for (QToolButton* button : pad_)
@@ -84,7 +84,7 @@ void PlayerInput::key(const QKeyEvent& event, bool down)
         if (virtualKey == 0)
             return;
         keysDown_[event.nativeScanCode()] = virtualKey;
-        run_([this, virtualKey] { player_.FormKeyDown(virtualKey); });
+        run_({Handler::FormKeyDown, virtualKey});
         return;
     }
     if (event.isAutoRepeat())
@@ -94,7 +94,7 @@ void PlayerInput::key(const QKeyEvent& event, bool down)
         keysDown_.erase(it);
     }
     if (virtualKey != 0)
-        run_([this, virtualKey] { player_.FormKeyUp(virtualKey); });
+        run_({Handler::FormKeyUp, virtualKey});
 }
 
 void PlayerInput::wheel(const QWheelEvent& event)
@@ -107,9 +107,9 @@ void PlayerInput::wheel(const QWheelEvent& event)
     wheelPending_ -= notches * 120;
     for (int n = notches; n != 0; n += n > 0 ? -1 : 1) {
         if (n > 0)
-            run_([this] { player_.FormMouseWheelUp(); });
+            run_({Handler::FormMouseWheelUp});
         else
-            run_([this] { player_.FormMouseWheelDown(); });
+            run_({Handler::FormMouseWheelDown});
     }
 }
 
@@ -158,12 +158,11 @@ bool PlayerInput::mouse(QObject* watched, QEvent* event)
 void PlayerInput::padPress(int index)
 {
     pad_[static_cast<std::size_t>(index)]->setDown(true);
-    Player& p = player_;
     switch (index) {
-    case 0: run_([&p] { p.SpeedButton1MouseDown(); }); break;
-    case 1: run_([&p] { p.SpeedButton2MouseDown(); }); break;
-    case 2: run_([&p] { p.SpeedButton3MouseDown(); }); break;
-    case 4: run_([&p] { p.SpeedButton4MouseDown(); }); break; // the eat button SpeedButton5
+    case 0: run_({Handler::SpeedButton1MouseDown}); break;
+    case 1: run_({Handler::SpeedButton2MouseDown}); break;
+    case 2: run_({Handler::SpeedButton3MouseDown}); break;
+    case 4: run_({Handler::SpeedButton4MouseDown}); break; // the eat button SpeedButton5
     default: break;                                           // down acts on its click
     }
 }
@@ -171,16 +170,15 @@ void PlayerInput::padPress(int index)
 void PlayerInput::padRelease(int index, bool overButtonWithPrimary)
 {
     pad_[static_cast<std::size_t>(index)]->setDown(false);
-    Player& p = player_;
     switch (index) {
-    case 0: run_([&p] { p.SpeedButton1MouseUp(); }); break;
-    case 1: run_([&p] { p.SpeedButton2MouseUp(); }); break;
-    case 2: run_([&p] { p.SpeedButton3MouseUp(); }); break;
+    case 0: run_({Handler::SpeedButton1MouseUp}); break;
+    case 1: run_({Handler::SpeedButton2MouseUp}); break;
+    case 2: run_({Handler::SpeedButton3MouseUp}); break;
     case 3:
         if (overButtonWithPrimary)
-            run_([&p] { p.SpeedButton4Click(); });
+            run_({Handler::SpeedButton4Click});
         break;
-    case 4: run_([&p] { p.SpeedButton4MouseUp(); }); break;
+    case 4: run_({Handler::SpeedButton4MouseUp}); break;
     default: break;
     }
 }

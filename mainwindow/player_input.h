@@ -1,7 +1,6 @@
 #pragma once
 
-#include "error_report.h"
-#include "player.h"
+#include "input.h"
 
 #include <QObject>
 
@@ -42,7 +41,7 @@ bool useDetectableAutoRepeat();
 class PlayerInput final : public QObject {
 public:
     // The pad's buttons in their designed order: SpeedButton1 to SpeedButton5.
-    PlayerInput(Player& player, RunInput run, QWidget& window, std::array<QToolButton*, 5> pad);
+    PlayerInput(RunInput run, QWidget& window, std::array<QToolButton*, 5> pad);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,7 +54,6 @@ private:
     void padPress(int index);
     void padRelease(int index, bool overButtonWithPrimary);
 
-    Player& player_;
     RunInput run_;
     QWidget& window_;
     std::array<QToolButton*, 5> pad_;

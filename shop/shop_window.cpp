@@ -7,7 +7,7 @@
 
 namespace crumblet {
 
-ShopWindow::ShopWindow(Shop& shop, RunInput run) : shop_(shop), run_(std::move(run)), ui_(std::make_unique<Ui::Form2>())
+ShopWindow::ShopWindow(ShopState& state, RunInput run) : state_(state), run_(std::move(run)), ui_(std::make_unique<Ui::Form2>())
 {
     ui_->setupUi(this);
     move(329, 203);
@@ -23,7 +23,7 @@ ShopWindow::~ShopWindow() = default;
 
 void ShopWindow::bind()
 {
-    ShopState& s = shop_.window;
+    ShopState& s = state_;
     watches_.push_back(s.goldEnabled.watch([this](bool v) { ui_->gold->setEnabled(v); }));
     watches_.push_back(s.diaEnabled.watch([this](bool v) { ui_->dia->setEnabled(v); }));
     watches_.push_back(s.goodsEnabled.watch([this](bool v) {
@@ -32,23 +32,13 @@ void ShopWindow::bind()
     }));
     watches_.push_back(s.selected.watch([this](Payment p) { (p == Payment::gold ? ui_->gold : ui_->dia)->setChecked(true); }));
 
-    Shop& shop = shop_;
-    connect(ui_->gold, &QRadioButton::toggled, this, [&shop](bool on) {
-        if (on)
-            shop.select(Payment::gold);
-    });
-    connect(ui_->dia, &QRadioButton::toggled, this, [&shop](bool on) {
-        if (on)
-            shop.select(Payment::dia);
-    });
-    const std::pair<QPushButton*, void (Shop::*)()> goods[] = {{ui_->ami, &Shop::amiClick},
-                                                               {ui_->com, &Shop::comClick},
-                                                               {ui_->pw, &Shop::pwClick},
-                                                               {ui_->pw2, &Shop::pw2Click},
-                                                               {ui_->slow, &Shop::slowClick}};
-    for (const auto& [button, click] : goods)
-        connect(button, &QPushButton::clicked, this,
-                [this, click = click] { run_([&shop = shop_, click] { (shop.*click)(); }); });
+    // Only the player's choice is an input: the refresh's own selection shows through the watch.
+    const std::pair<QAbstractButton*, Handler> clicks[] = {{ui_->gold, Handler::goldClick}, {ui_->dia, Handler::diaClick},
+                                                           {ui_->ami, Handler::amiClick},   {ui_->com, Handler::comClick},
+                                                           {ui_->pw, Handler::pwClick},     {ui_->pw2, Handler::pw2Click},
+                                                           {ui_->slow, Handler::slowClick}};
+    for (const auto& [button, handler] : clicks)
+        connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { run_({handler}); });
     connect(ui_->Button1, &QPushButton::clicked, this, &QWidget::hide); // Button1Click
 }
 
@@ -65,14 +55,14 @@ void ShopWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        run_([this] { shop_.FormShow(); });
+        run_({Handler::ShopFormShow});
 }
 
 void ShopWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        run_([this] { shop_.FormHide(); });
+        run_({Handler::ShopFormHide});
 }
 
 } // namespace crumblet

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error_report.h"
+#include "input.h"
 #include "ports.h"
 #include "shop_rules.h"
 
@@ -18,7 +18,7 @@ namespace crumblet {
 // status window's coin and diamond pictures open it, and the game runs on while it is open.
 class ShopWindow final : public QWidget, public ShopPort {
 public:
-    ShopWindow(Shop& shop, RunInput run);
+    ShopWindow(ShopState& state, RunInput run);
     ~ShopWindow() override;
 
     void open() override;
@@ -30,7 +30,7 @@ protected:
 private:
     void bind();
 
-    Shop& shop_;
+    ShopState& state_;
     RunInput run_;
     std::unique_ptr<Ui::Form2> ui_;
     std::vector<Watch> watches_;

@@ -37,9 +37,9 @@ void showPictureState(std::vector<Watch>& watches, PictureView* picture, ItemPic
 
 } // namespace
 
-StatusWindow::StatusWindow(StatusWindowState& state, StatusRules& rules, RunInput run) : StatusWindow(state)
+StatusWindow::StatusWindow(StatusWindowState& state, RunInput run) : StatusWindow(state)
 {
-    connectClicks(rules, run);
+    connectClicks(run);
 }
 
 StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::Form3>())
@@ -64,14 +64,14 @@ void StatusWindow::closeEvent(QCloseEvent* event)
     event->ignore(); // it stands beside the game for the whole run
 }
 
-void StatusWindow::connectClicks(StatusRules& rules, const RunInput& run)
+void StatusWindow::connectClicks(const RunInput& run)
 {
-    const std::pair<PictureView*, void (StatusRules::*)()> clicks[] = {
-        {ui_->it1, &StatusRules::it1Click}, {ui_->it3, &StatusRules::it3Click}, {ui_->it4, &StatusRules::it4Click},
-        {ui_->it6, &StatusRules::it6Click}, {ui_->it8, &StatusRules::it8Click}, {ui_->it7, &StatusRules::it7Click},
-        {ui_->it5, &StatusRules::it5Click}};
-    for (const auto& [picture, click] : clicks)
-        picture->setOnClick([&rules, run, click = click] { run([&rules, click] { (rules.*click)(); }); });
+    const std::pair<PictureView*, Handler> clicks[] = {
+        {ui_->it1, Handler::it1Click}, {ui_->it3, Handler::it3Click}, {ui_->it4, Handler::it4Click},
+        {ui_->it6, Handler::it6Click}, {ui_->it8, Handler::it8Click}, {ui_->it7, Handler::it7Click},
+        {ui_->it5, Handler::it5Click}};
+    for (const auto& [picture, handler] : clicks)
+        picture->setOnClick([run, handler = handler] { run({handler}); });
 }
 
 StatusWindow::~StatusWindow() = default;

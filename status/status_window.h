@@ -1,7 +1,6 @@
 #pragma once
 
-#include "error_report.h"
-#include "status_rules.h"
+#include "input.h"
 #include "status_window_state.h"
 
 #include <QWidget>
@@ -19,7 +18,7 @@ namespace crumblet {
 class StatusWindow final : public QWidget {
 public:
     explicit StatusWindow(StatusWindowState& state);
-    StatusWindow(StatusWindowState& state, StatusRules& rules, RunInput run);
+    StatusWindow(StatusWindowState& state, RunInput run);
     ~StatusWindow() override;
 
 protected:
@@ -27,7 +26,7 @@ protected:
 
 private:
     void bind(StatusWindowState& state);
-    void connectClicks(StatusRules& rules, const RunInput& run);
+    void connectClicks(const RunInput& run);
 
     std::unique_ptr<Ui::Form3> ui_;
     std::vector<Watch> watches_;

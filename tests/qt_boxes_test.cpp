@@ -30,7 +30,7 @@ struct RealGame {
     Pictures pictures = test::makeTestPictures();
     Game game{scheduler, random, dialogs, status, pictures};
     QtPump pump{scheduler};
-    MainWindow window{game.state, game.player, game.frame, game.runInput()};
+    MainWindow window{game.state, game.runInput()};
     const AttachedPorts ports{game.ports, {&window, nullptr, nullptr}};
     GameState& state = game.state;
 

@@ -56,7 +56,7 @@ void wheel(QWidget& window, int delta)
 
 struct Playing {
     test::GameFixture fx;
-    MainWindow window{fx.game.state, fx.game.player, fx.game.frame, fx.game.runInput()};
+    MainWindow window{fx.game.state, fx.game.runInput()};
     GameState& state = fx.state;
     Playing()
     {

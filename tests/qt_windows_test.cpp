@@ -272,7 +272,7 @@ private slots:
     void mainWindowIsFixedWithMinimiseButNoMaximise()
     {
         test::GameFixture fx;
-        MainWindow window(fx.game.state, fx.game.player, fx.game.frame, fx.game.runInput());
+        MainWindow window(fx.game.state, fx.game.runInput());
         QCOMPARE(window.windowTitle(), qs("Crumblet"));
         QCOMPARE(window.pos(), QPoint(209, 144));
         QCOMPARE(window.minimumSize(), QSize(632, 453));
@@ -292,7 +292,7 @@ private slots:
     void padStandsInTheLowerRightCorner()
     {
         test::GameFixture fx;
-        MainWindow window(fx.game.state, fx.game.player, fx.game.frame, fx.game.runInput());
+        MainWindow window(fx.game.state, fx.game.runInput());
         checkPlaces(window, std::begin(kPadPlaces), std::end(kPadPlaces));
         auto* cgp = window.findChild<QProgressBar*>(QStringLiteral("cgp"));
         QCOMPARE((QList<int>{cgp->minimum(), cgp->maximum(), cgp->value()}), (QList<int>{0, 26, 0}));
@@ -312,7 +312,7 @@ private slots:
     void padFollowsTheState()
     {
         test::GameFixture fx;
-        MainWindow window(fx.game.state, fx.game.player, fx.game.frame, fx.game.runInput());
+        MainWindow window(fx.game.state, fx.game.runInput());
         auto* cgp = window.findChild<QProgressBar*>(QStringLiteral("cgp"));
         fx.game.state.cgp.setPosition(14);
         QCOMPARE(cgp->value(), 14);
@@ -328,7 +328,7 @@ private slots:
     void positionLabelAndDemoPanelLieBeyondThePad()
     {
         test::GameFixture fx;
-        MainWindow window(fx.game.state, fx.game.player, fx.game.frame, fx.game.runInput());
+        MainWindow window(fx.game.state, fx.game.runInput());
         auto* pad = control(window, "Panel1", "window");
         auto* label = control<QLabel>(window, "Label6", "Panel1");
         auto* demo = control(window, "Panel4", "Panel1");
@@ -354,7 +354,7 @@ private slots:
         test::GameFixture fx;
         fx.create();
         fx.start("1");
-        StatusWindow window(fx.status, fx.game.statusRules, fx.game.runInput());
+        StatusWindow window(fx.status, fx.game.runInput());
         window.show();
         for (int code : {1, 2, 3, 4, 200})
             fx.state.inventory[static_cast<std::size_t>(code)] = 1;
@@ -400,7 +400,7 @@ private slots:
         test::GameFixture fx;
         {
             StatusWindow status(fx.status);
-            MainWindow main(fx.game.state, fx.game.player, fx.game.frame, fx.game.runInput());
+            MainWindow main(fx.game.state, fx.game.runInput());
             const AttachedPorts ports(fx.game.ports, {&main, nullptr, nullptr});
             status.show();
             main.show();
@@ -432,7 +432,7 @@ private slots:
     void resizeRestartsTheFrameTimer()
     {
         test::GameFixture fx;
-        MainWindow window(fx.game.state, fx.game.player, fx.game.frame, fx.game.runInput());
+        MainWindow window(fx.game.state, fx.game.runInput());
         fx.time.advance(150);
         QCOMPARE(fx.game.timers.Timer2.due(), std::int64_t{200});
 

@@ -55,7 +55,7 @@ private slots:
     void isAHiddenFixedDialogWithOnlyACloseButton()
     {
         test::GameFixture fx;
-        ShopWindow window(fx.game.shop, fx.game.runInput());
+        ShopWindow window(fx.game.shop.window, fx.game.runInput());
         QVERIFY(!window.isVisible());
         QCOMPARE(window.objectName(), QStringLiteral("Form2"));
         QCOMPARE(window.windowTitle(), QString::fromUtf8("スーパー"));
@@ -71,7 +71,7 @@ private slots:
     void controlsStandInTheirPlacesWithTheirCaptions()
     {
         test::GameFixture fx;
-        ShopWindow window(fx.game.shop, fx.game.runInput());
+        ShopWindow window(fx.game.shop.window, fx.game.runInput());
         for (const Control& c : kControls) {
             auto* w = window.findChild<QWidget*>(QString::fromLatin1(c.name));
             QVERIFY2(w, c.name);
@@ -94,7 +94,7 @@ private slots:
     {
         QFETCH(qreal, ratio);
         test::GameFixture fx;
-        ShopWindow window(fx.game.shop, fx.game.runInput());
+        ShopWindow window(fx.game.shop.window, fx.game.runInput());
         for (const char* name : {"GroupBox1", "ato"}) {
             auto* group = window.findChild<QGroupBox*>(QString::fromLatin1(name));
             const test::GroupFrameSeen seen(*group, ratio);
@@ -112,12 +112,12 @@ private slots:
     void paysWithACoinUntilToldOtherwise()
     {
         test::GameFixture fx;
-        ShopWindow window(fx.game.shop, fx.game.runInput());
+        ShopWindow window(fx.game.shop.window, fx.game.runInput());
         auto* gold = window.findChild<QRadioButton*>(QStringLiteral("gold"));
         auto* dia = window.findChild<QRadioButton*>(QStringLiteral("dia"));
         QVERIFY(gold->isChecked());
         QVERIFY(!dia->isChecked());
-        dia->setChecked(true);
+        dia->click();
         QVERIFY(!gold->isChecked()); // one choice at a time
         QCOMPARE(fx.game.shop.window.selected.get(), Payment::dia);
         gold->click();
@@ -132,7 +132,7 @@ private slots:
         test::GameFixture fx;
         fx.create();
         fx.start("1");
-        ShopWindow window(fx.game.shop, fx.game.runInput());
+        ShopWindow window(fx.game.shop.window, fx.game.runInput());
         const AttachedPorts ports(fx.game.ports, {&fx.window, &fx.cursor, &window});
         fx.state.inventory[item::Coin] = 5;
         fx.game.statusRules.it5Click();
@@ -169,7 +169,7 @@ private slots:
     {
         QFETCH(bool, viaOk);
         test::GameFixture fx;
-        ShopWindow window(fx.game.shop, fx.game.runInput());
+        ShopWindow window(fx.game.shop.window, fx.game.runInput());
         const AttachedPorts ports(fx.game.ports, {&fx.window, &fx.cursor, &window});
         fx.state.inventory[item::Diamond] = 1;
         fx.game.statusRules.it7Click();
@@ -192,7 +192,7 @@ private slots:
     void aMinimisedShopComesBackWhenShownAgain()
     {
         test::GameFixture fx;
-        ShopWindow window(fx.game.shop, fx.game.runInput());
+        ShopWindow window(fx.game.shop.window, fx.game.runInput());
         const AttachedPorts ports(fx.game.ports, {&fx.window, &fx.cursor, &window});
         fx.state.inventory[item::Diamond] = 1;
         fx.game.statusRules.it7Click();

@@ -129,7 +129,7 @@ void expectPicture(const QImage& shot, const QRect& control, const char* name, c
 // The windows of a run, made in the program's order.
 struct Windows {
     test::GameFixture fx;
-    MainWindow main{fx.game.state, fx.game.player, fx.game.frame, fx.game.runInput()};
+    MainWindow main{fx.game.state, fx.game.runInput()};
     StatusWindow status{fx.status};
     SplashWindow splash{main, status};
 };

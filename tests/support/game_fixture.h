@@ -118,7 +118,7 @@ struct GameFixture {
     void start(const std::string& answer, const std::filesystem::path& folder)
     {
         dialogs.promptAnswer = answer;
-        startGame(game, startupWindows, folder);
+        startGame(game, startupWindows, demonstrationMarkerPresent(folder));
     }
 };
 
