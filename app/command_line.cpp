@@ -14,6 +14,20 @@ const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
                                QStringLiteral("Show this help and exit."));
 const QCommandLineOption kVersion({QStringLiteral("v"), QStringLiteral("version")},
                                   QStringLiteral("Show the version and exit."));
+const QCommandLineOption kRecord(QStringLiteral("record"),
+                                 QStringLiteral("Play as usual and record the game in <file>, for a bug report or to share\n"
+                                                "the run. A game that is killed or crashes leaves its recording up to the\n"
+                                                "last second or so."),
+                                 QStringLiteral("file"));
+const QCommandLineOption kVerify(QStringLiteral("verify"),
+                                 QStringLiteral("Replay the recording in <file> without a display, as fast as it goes, and\n"
+                                                "compare the game with it. Exit status 0 when it replays identically, 1\n"
+                                                "where the game parts from it, 2 when <file> is not a readable recording."),
+                                 QStringLiteral("file"));
+const QCommandLineOption kReplay(QStringLiteral("replay"),
+                                 QStringLiteral("Show the game recorded in <file> at its recorded speed, taking no input;\n"
+                                                "at its end the windows stay until closed."),
+                                 QStringLiteral("file"));
 
 // The options that Qt's application, its X11 platform and its widgets take for themselves: known
 // here so that the game can refuse everything else before anything needs a display.
@@ -33,6 +47,9 @@ void describe(QCommandLineParser& parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(kHelp);
     parser.addOption(kVersion);
+    parser.addOption(kRecord);
+    parser.addOption(kVerify);
+    parser.addOption(kReplay);
     for (const char* name : kToolkitOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -49,8 +66,11 @@ void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit
 
 } // namespace
 
-std::optional<int> answerCommandLine(int& argc, char** argv)
+const char* programVersion() { return CRUMBLET_VERSION; }
+
+CommandLine readCommandLine(int& argc, char** argv)
 {
+    CommandLine line;
     QCoreApplication::setApplicationName(QStringLiteral("Crumblet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CRUMBLET_VERSION));
     QStringList arguments;
@@ -63,20 +83,34 @@ std::optional<int> answerCommandLine(int& argc, char** argv)
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
+    else if (parser.isSet(kRecord) + parser.isSet(kVerify) + parser.isSet(kReplay) > 1)
+        error = QStringLiteral("Only one of --record, --verify and --replay at a time.");
     else if (parser.isSet(kVersion) && !parser.isSet(kHelp)) {
         print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));
-        return EXIT_SUCCESS;
-    } else if (!parser.isSet(kHelp))
-        return std::nullopt;
+        line.exitCode = EXIT_SUCCESS;
+        return line;
+    } else if (!parser.isSet(kHelp)) {
+        // File names are the system's bytes, as they came.
+        line.record = parser.value(kRecord).toLocal8Bit().toStdString();
+        line.verify = parser.value(kVerify).toLocal8Bit().toStdString();
+        line.replay = parser.value(kReplay).toLocal8Bit().toStdString();
+        const bool named = parser.isSet(kRecord) + parser.isSet(kVerify) + parser.isSet(kReplay) == 0 ||
+                           !(line.record + line.verify + line.replay).empty();
+        if (named)
+            return line;
+        error = QStringLiteral("The option needs a file name.");
+    }
 
     const QCoreApplication core(argc, argv); // gives the usage line the program's name
     if (error.isEmpty()) {
         print(stdout, parser.helpText());
-        return EXIT_SUCCESS;
+        line.exitCode = EXIT_SUCCESS;
+        return line;
     }
     print(stderr, error + QStringLiteral("\n\n") + parser.helpText());
-    return EXIT_FAILURE;
+    line.exitCode = EXIT_FAILURE;
+    return line;
 }
 
 } // namespace crumblet

@@ -1,15 +1,25 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace crumblet {
 
-// The game takes no options of its own; as a desktop program it answers --help and --version, and
-// it passes the toolkit's own options (-platform, -style and the like) on to the toolkit.
+// The game's own options record a game, verify a recording or replay one; as a desktop program it
+// also answers --help and --version, and it passes the toolkit's own options (-platform, -style and
+// the like) on to the toolkit.
+struct CommandLine {
+    std::optional<int> exitCode; // set when the program is done: help, version or a refusal
+    std::string record;          // the file to record the game in
+    std::string verify;          // the recording to verify, without a display
+    std::string replay;          // the recording to show
+};
 
 // Run before the toolkit starts, so that every answer needs no display: prints the help or the
-// version to standard output, or refuses any other argument with the help on standard error, and
-// gives the exit code then; nothing when the game is to start.
-std::optional<int> answerCommandLine(int& argc, char** argv);
+// version to standard output, or refuses any other argument with the help on standard error.
+CommandLine readCommandLine(int& argc, char** argv);
+
+// The program's version, as --version tells it.
+const char* programVersion();
 
 } // namespace crumblet

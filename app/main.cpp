@@ -1,4 +1,5 @@
-// Crumblet: start-up. Creates the windows, asks for the start level and runs the game.
+// Crumblet: start-up. Creates the windows, asks for the start level and runs the game; or records
+// the game as it goes, verifies a recording, or shows one.
 #include "command_line.h"
 #include "game.h"
 #include "main_window.h"
@@ -9,6 +10,9 @@
 #include "player_input.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
+#include "recorder.h"
+#include "replay_pace.h"
+#include "replayed_game.h"
 #include "shop_window.h"
 #include "splash_window.h"
 #include "startup.h"
@@ -18,6 +22,8 @@
 #include <QFont>
 
 #include <filesystem>
+#include <iostream>
+#include <optional>
 
 using namespace crumblet;
 
@@ -48,40 +54,107 @@ void useGameFont()
     QApplication::setFont(font);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void startToolkit()
 {
-    if (const auto exitCode = answerCommandLine(argc, argv))
-        return *exitCode;
-    preferX11Display();
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Crumblet")); // also the windows' class on X11
     QGuiApplication::setDesktopFileName(QStringLiteral("org.crumblet.Crumblet")); // docks match it to its launcher
     QApplication::setQuitOnLastWindowClosed(false);
     useGameFont();
     useDetectableAutoRepeat();
+}
+
+int play(int argc, char** argv, const std::string& recordTo)
+{
+    std::optional<RecordingWriter> writer;
+    if (!recordTo.empty()) {
+        writer.emplace(recordTo, programVersion());
+        if (!writer->ok()) {
+            std::cerr << "crumblet: cannot write the recording " << recordTo << ": " << writer->error() << '\n';
+            return 2;
+        }
+    }
+    preferX11Display();
+    QApplication app(argc, argv);
+    startToolkit();
 
     QtClock clock;
     Scheduler scheduler(clock);
-    LcgRandom random(clockSeed);
+    std::optional<Recorder> recorder;
+    if (writer)
+        recorder.emplace(*writer, scheduler);
+    LcgRandom random([&recorder] { return recorder ? recorder->seed(clockSeed) : clockSeed(); });
     QtDialogs dialogs(scheduler);
     const Pictures pictures = loadPictures();
     StatusWindowState statusState;
 
     Game game(scheduler, random, dialogs, statusState, pictures);
+    if (recorder)
+        recorder->attach(game);
     QtPump pump(scheduler); // after the game's timers exist, so its first wait is theirs
     MainWindow form1(game.state, game.runInput());
     ShopWindow form2(game.shop.window, game.runInput());
     StatusWindow form3(statusState, game.runInput());
     SplashWindow form4(form1, form3);
     QtCursor cursor;
-    const AttachedPorts windows(game.ports, {&form1, &cursor, &form2});
+    const Ports shown{&form1, &cursor, &form2};
+    const AttachedPorts windows(game.ports, recorder ? recorder->recorded(shown) : shown);
     // Once every window exists: a failed load's error box runs the timers, and they reach the windows.
-    game.FormCreate(readBitmapFile);
+    game.FormCreate(recorder ? recorder->background(readBitmapFile) : PictureReader(readBitmapFile));
 
     QtStartupWindows startup(form3, form4);
-    startGame(game, startup, demonstrationMarkerPresent(std::filesystem::current_path()));
+    const bool marker = demonstrationMarkerPresent(std::filesystem::current_path());
+    startGame(game, startup, recorder ? recorder->marker(marker) : marker);
     form1.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    if (recorder)
+        recorder->finish();
+    return exitCode;
+}
+
+// The recorded game in the game's windows, at the recorded pace; they take no input.
+int replay(int argc, char** argv, const std::string& path)
+{
+    if (const RecordingCheck check = checkRecording(path); check.error) {
+        std::cerr << "crumblet: " << path << ':' << check.error->line << ": " << check.error->reason << '\n';
+        return 2;
+    }
+    preferX11Display();
+    QApplication app(argc, argv);
+    startToolkit();
+
+    RecordingReader reader(path);
+    const Pictures pictures = loadPictures();
+    ReplayedGame replayed(reader, pictures);
+    Game& game = replayed.game;
+    const RunInput noInput = [](const Input&) {};
+    MainWindow form1(game.state, noInput);
+    ShopWindow form2(game.shop.window, noInput);
+    StatusWindow form3(replayed.status);
+    SplashWindow form4(form1, form3);
+    const AttachedPorts windows(game.ports, replayed.ports({&form1, nullptr, &form2}));
+    ReplayPace pace(reader.startClock());
+    replayed.replayer.setPace([&pace](std::int64_t time) { return pace.waitUntil(time); });
+
+    QtStartupWindows startup(form3, form4);
+    replayed.start(startup, readBitmapFile);
+    form1.show();
+    replayed.replayer.run();
+    if (!replayed.replayer.divergence().empty())
+        std::cerr << "crumblet: " << path << ": parts from the recording " << replayed.replayer.divergence() << '\n';
+    // The timers stand still now; the windows show the last state until they are closed.
+    return pace.closed() ? 0 : QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const CommandLine line = readCommandLine(argc, argv);
+    if (line.exitCode)
+        return *line.exitCode;
+    if (!line.verify.empty())
+        return verifyRecording(line.verify, loadPictures(), std::cout);
+    if (!line.replay.empty())
+        return replay(argc, argv, line.replay);
+    return play(argc, argv, line.record);
 }

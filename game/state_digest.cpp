@@ -118,10 +118,10 @@ struct Hasher {
     {
         table(first, count, [](std::int32_t v) { return static_cast<std::uint32_t>(v); });
     }
-    // Within one game a picture is its address.
-    void operator()(const char*, const Game&, const Picture* const* first, std::size_t count)
+    // A picture by its place, not its address: a recording's digests must hold in another run.
+    void operator()(const char*, const Game& g, const Picture* const* first, std::size_t count)
     {
-        table(first, count, [](const Picture* p) { return reinterpret_cast<std::uintptr_t>(p); });
+        table(first, count, [&g](const Picture* p) { return static_cast<std::uint64_t>(pictureId(g, p)); });
     }
     // The bread tables are the bulk: four independent lanes keep the multiplier busy.
     template <class T, class Word>

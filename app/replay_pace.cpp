@@ -1,0 +1,22 @@
+#include "replay_pace.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace crumblet {
+
+bool ReplayPace::waitUntil(std::int64_t time)
+{
+    while (!closed_) {
+        const std::int64_t wait = (time - start_) - elapsed_.elapsed();
+        if (wait <= 0)
+            return true;
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds(wait), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        // A loop asked to run after the program was told to exit returns at once, with -1.
+        closed_ = loop.exec() == -1;
+    }
+    return false;
+}
+
+} // namespace crumblet

@@ -1,0 +1,214 @@
+#include "recorder.h"
+
+#include "state_digest.h"
+
+namespace crumblet {
+
+// A reading written down only when it changed: with the number of readings since the last one
+// written, which is how a replay knows at which reading it changed.
+template <class Value>
+class Readings {
+public:
+    template <class Write>
+    void read(const Value& value, Write write)
+    {
+        ++reads_;
+        if (last_ && *last_ == value)
+            return;
+        write(reads_);
+        last_ = value;
+        reads_ = 0;
+    }
+
+private:
+    std::optional<Value> last_;
+    std::int64_t reads_ = 0;
+};
+
+class Recorder::Cursor final : public CursorPort {
+public:
+    Cursor(Recorder& recorder, CursorPort& cursor) : recorder_(recorder), cursor_(cursor) {}
+    Point position() const override
+    {
+        const Point p = cursor_.position();
+        readings_.read(p, [this, p](std::int64_t reads) {
+            Event e = recorder_.event(EventKind::cursor);
+            e.reads = reads;
+            e.x = p.x;
+            e.y = p.y;
+            recorder_.write(e);
+        });
+        return p;
+    }
+    void moveTo(Point p) override { cursor_.moveTo(p); }
+
+private:
+    Recorder& recorder_;
+    CursorPort& cursor_;
+    mutable Readings<Point> readings_;
+};
+
+class Recorder::Window final : public MainWindowPort {
+public:
+    Window(Recorder& recorder, MainWindowPort& window) : recorder_(recorder), window_(window) {}
+    int outerWidth() const override
+    {
+        const int w = window_.outerWidth();
+        widths_.read(w, [this, w](std::int64_t reads) {
+            Event e = recorder_.event(EventKind::width);
+            e.reads = reads;
+            e.x = w;
+            recorder_.write(e);
+        });
+        return w;
+    }
+    Point outerPosition() const override
+    {
+        const Point p = window_.outerPosition();
+        positions_.read(p, [this, p](std::int64_t reads) {
+            Event e = recorder_.event(EventKind::window);
+            e.reads = reads;
+            e.x = p.x;
+            e.y = p.y;
+            recorder_.write(e);
+        });
+        return p;
+    }
+    void present(const Surface& backBuffer) override { window_.present(backBuffer); }
+    void bringToFront() override { window_.bringToFront(); }
+
+private:
+    Recorder& recorder_;
+    MainWindowPort& window_;
+    mutable Readings<int> widths_;
+    mutable Readings<Point> positions_;
+};
+
+Recorder::Recorder(RecordingWriter& writer, Scheduler& scheduler)
+    : writer_(writer), scheduler_(scheduler), nextDigest_(scheduler.now())
+{
+    writer_.start(scheduler.now());
+    scheduler_.setPumpListener([this](bool late) { pumped(late); });
+}
+
+Recorder::~Recorder()
+{
+    scheduler_.setPumpListener(nullptr);
+    if (game_)
+        game_->listener = nullptr;
+}
+
+void Recorder::attach(Game& game)
+{
+    game_ = &game;
+    game.listener = this;
+}
+
+Ports Recorder::recorded(Ports windows)
+{
+    if (windows.cursor) {
+        cursor_ = std::make_unique<Cursor>(*this, *windows.cursor);
+        windows.cursor = cursor_.get();
+    }
+    if (windows.mainWindow) {
+        window_ = std::make_unique<Window>(*this, *windows.mainWindow);
+        windows.mainWindow = window_.get();
+    }
+    return windows;
+}
+
+Event Recorder::event(EventKind kind)
+{
+    Event e;
+    e.time = scheduler_.now();
+    e.pumps = pumps_;
+    e.kind = kind;
+    pumps_ = 0;
+    return e;
+}
+
+std::uint32_t Recorder::seed(const std::function<std::uint32_t()>& read)
+{
+    const std::uint32_t value = read();
+    Event e = event(EventKind::seed);
+    e.value = value;
+    write(e);
+    return value;
+}
+
+bool Recorder::marker(bool present)
+{
+    Event e = event(EventKind::marker);
+    e.word = present ? "yes" : "no";
+    write(e);
+    return present;
+}
+
+PictureReader Recorder::background(PictureReader read)
+{
+    return [this, read = std::move(read)](const std::string& name) {
+        PictureLoad load = read(name);
+        Event e = event(EventKind::background);
+        e.word = load.image ? "ok" : "failed";
+        e.text = load.image ? "" : load.error;
+        write(e);
+        return load;
+    };
+}
+
+void Recorder::input(const Input& in)
+{
+    Event e = event(EventKind::input);
+    e.input = in;
+    write(e);
+}
+
+void Recorder::boxOpened(const std::string& kind, const std::string& text)
+{
+    Event e = event(EventKind::open);
+    e.word = kind;
+    e.text = text;
+    write(e);
+    // A box may stay open for long; what led to it is on disk meanwhile.
+    writer_.flush();
+}
+
+void Recorder::boxClosed(const std::string& answer)
+{
+    Event e = event(EventKind::close);
+    e.text = answer;
+    write(e);
+}
+
+void Recorder::pumped(bool late)
+{
+    if (late)
+        write(event(EventKind::late));
+    else
+        ++pumps_;
+    if (scheduler_.now() >= nextDigest_) {
+        digest();
+        writer_.flush();
+    }
+}
+
+void Recorder::digest()
+{
+    if (!game_)
+        return;
+    nextDigest_ = scheduler_.now() + 1000;
+    Event e = event(EventKind::digest);
+    e.value = stateDigest(*game_);
+    e.level = game_->state.level;
+    write(e);
+}
+
+void Recorder::finish()
+{
+    scheduler_.sync();
+    digest();
+    write(event(EventKind::end));
+    writer_.flush();
+}
+
+} // namespace crumblet

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "input.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace crumblet {
+
+// A recording is text, one line each: a header, then one event a line in the order the game took
+// them from outside. Every event starts with the scheduler time it came at and the number of pumps
+// (calls of the scheduler that fired a timer, on time) since the event before: that is its place
+// among the timer ticks.
+//
+//   crumblet-recording 1
+//   game 2.0
+//   clock 12
+//   12 0 seed 3735928559
+//   40 0 marker no
+//   40 0 background ok
+//   40 0 open input 開始レベル設定 開始レベルを入力してください(1-2500)：
+//   1873 31 close 5
+//   1875 2 input FormKeyDown 102
+//   1877 1 late
+//   2000 3 digest 5f0c2e71a94b03d8 5
+//   …
+//   93012 4 end
+//
+// Texts are escaped: a backslash as \\, a space as \s, other control characters as \xHH.
+inline constexpr int kRecordingFormat = 1;
+
+enum class EventKind {
+    seed,       // a reseed's value read from the clock
+    marker,     // whether the demonstration marker was there: yes or no
+    background, // the background picture: ok, or the reason it failed
+    late,       // a pump that came after its earliest due tick
+    input,      // an input, before its handler ran
+    open,       // a box opened: its kind and text
+    close,      // the box closed, with its answer
+    cursor,     // the cursor's position read, when it changed: after how many reads, x, y
+    window,     // the main window's outer position read, when it changed
+    width,      // the main window's outer width read, when it changed
+    digest,     // the whole game state's digest, and the level
+    end,        // the game ended
+};
+
+struct Event {
+    std::int64_t time = 0;
+    std::int64_t pumps = 0;
+    EventKind kind = EventKind::end;
+    Input input{Handler::FormResize};
+    std::string word; // a box's kind; yes/no; the background's "ok"
+    std::string text; // a box's text or answer; the background's failure
+    std::int64_t reads = 0;
+    int x = 0;
+    int y = 0;
+    std::uint64_t value = 0; // a seed or a digest
+    int level = 0;
+};
+
+// One event as its line, without the line end.
+std::string lineOf(const Event& event);
+std::string escapeText(const std::string& text);
+
+// Where a recording could not be read: the line (0 for the file itself) and why.
+struct RecordingError {
+    int line = 0;
+    std::string reason;
+};
+
+// Reads a recording one event at a time, refusing anything that is not one: never more than a line
+// in memory, and no line longer than kMaxLine.
+class RecordingReader {
+public:
+    static constexpr std::size_t kMaxLine = 16384;
+
+    // Opens and reads the header; error() says why when it fails.
+    explicit RecordingReader(const std::string& path);
+    // Reads from text already in memory (tests, the fuzzer).
+    static RecordingReader fromText(std::string text);
+
+    // The next event, or nothing at the end of the recording or at an error.
+    std::optional<Event> next();
+
+    const std::optional<RecordingError>& error() const { return error_; }
+    // A last line without its line end, left by a game that was killed while writing it.
+    bool lastLineCutOff() const { return cutOff_; }
+    int line() const { return line_; }
+    const std::string& gameVersion() const { return gameVersion_; }
+    std::int64_t startClock() const { return clock_; }
+
+private:
+    RecordingReader() = default;
+    void readHeader();
+    bool readLine(std::string& line);
+    std::optional<Event> parse(const std::string& line);
+    void fail(std::string reason);
+
+    std::ifstream file_;
+    std::string text_;
+    std::size_t textAt_ = 0;
+    bool fromText_ = false;
+    int line_ = 0;
+    bool cutOff_ = false;
+    bool ended_ = false;
+    std::optional<RecordingError> error_;
+    std::string gameVersion_;
+    std::int64_t clock_ = 0;
+    std::int64_t lastTime_ = 0;
+};
+
+// Writes a recording as the game goes. Kept in a buffer and handed to the system at least once a
+// second of play (and whenever a box opens), so that a game killed or crashed leaves everything up
+// to then.
+class RecordingWriter {
+public:
+    // Nothing is written when the file cannot be created; ok() says so and error() why.
+    RecordingWriter(const std::string& path, std::string gameVersion);
+    ~RecordingWriter();
+    RecordingWriter(const RecordingWriter&) = delete;
+    RecordingWriter& operator=(const RecordingWriter&) = delete;
+
+    bool ok() const { return file_ != nullptr; }
+    const std::string& error() const { return error_; }
+    // The header, with the clock the game's scheduler started at.
+    void start(std::int64_t clock);
+    void write(const Event& event);
+    void flush();
+
+private:
+    std::FILE* file_ = nullptr;
+    std::string gameVersion_;
+    std::string error_;
+};
+
+} // namespace crumblet

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "clock.h"
+#include "game.h"
+#include "random.h"
+#include "replayer.h"
+#include "scheduler.h"
+#include "startup.h"
+#include "status_window_state.h"
+
+namespace crumblet {
+
+// A game put together as the program puts it, but with everything from outside taken from a
+// recording: on a virtual clock that the replay moves.
+class ReplayedGame {
+public:
+    ReplayedGame(RecordingReader& reader, const Pictures& pictures);
+
+    // The windows that show the game, if any: the game reads the recording instead of them.
+    Ports ports(Ports shown) { return replayer.replayed(shown); }
+    // Creation and start-up with the recorded answers; `shown` loads the background for the eyes.
+    void start(StartupWindows& windows, PictureReader shown = {});
+
+    VirtualClock clock;
+    Scheduler scheduler;
+    Replayer replayer;
+    LcgRandom random;
+    StatusWindowState status;
+    Game game;
+};
+
+// Checks a whole recording without replaying it: the first error, if any.
+struct RecordingCheck {
+    std::optional<RecordingError> error;
+    bool lastLineCutOff = false;
+    std::int64_t events = 0;
+};
+RecordingCheck checkRecording(const std::string& path);
+
+// Replays the recording as fast as it goes and compares every digest. Writes a line for each
+// problem and a summary; answers 0 when everything replays identically, 1 where the game parts
+// from the recording, 2 when the file is not a readable recording.
+int verifyRecording(const std::string& path, const Pictures& pictures, std::ostream& out);
+
+} // namespace crumblet

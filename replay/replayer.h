@@ -1,0 +1,97 @@
+#pragma once
+
+#include "game.h"
+#include "recording.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace crumblet {
+
+// Plays a recording back into a game on a virtual clock: every timer tick at its recorded place,
+// every input at its time, every box answered as it was, every reading of the outside as it read,
+// and each digest compared with the game's own. It stops at the first place where the game parts
+// from the recording, or when the recording ends.
+//
+// Made before the random source and the game, which read the outside while they are made; the game
+// takes its boxes from dialogs(), its windows from replayed(), and is attached once made.
+template <class Value>
+class ReplayedReadings;
+
+class Replayer {
+public:
+    Replayer(RecordingReader& reader, VirtualClock& clock, Scheduler& scheduler);
+    ~Replayer();
+    Replayer(const Replayer&) = delete;
+    Replayer& operator=(const Replayer&) = delete;
+
+    void attach(Game& game);
+    Dialogs& dialogs();
+    // The windows as the game reads them: readings from the recording; what the game shows goes to
+    // the windows given, if any.
+    Ports replayed(Ports shown);
+    std::uint32_t seed();
+    bool marker();
+    // The recorded outcome of the background's load: the picture from `shown` (or a plain one when
+    // it has none) if it loaded, the recorded failure if not.
+    PictureReader background(PictureReader shown);
+
+    // Told before the clock moves to each time: answering false stops the replay (the program uses
+    // it to keep the recorded pace).
+    using Pace = std::function<bool(std::int64_t time)>;
+    void setPace(Pace pace) { pace_ = std::move(pace); }
+
+    // Runs the rest of the recording.
+    void run();
+
+    // Where the game parted from the recording, or empty.
+    const std::string& divergence() const { return divergence_; }
+    bool reachedEnd() const { return ended_; } // the recording's end line was replayed
+    int digestsCompared() const { return digests_; }
+
+private:
+    template <class Value>
+    friend class ReplayedReadings;
+    class Cursor;
+    class Window;
+    class Shop;
+    class Boxes;
+
+    const Event* peek();
+    void consume();
+    bool stopped() const { return stopped_ || !divergence_.empty(); }
+    void diverge(const std::string& what);
+    // The event the game reads now, if the recording has it here; else the replay stops.
+    const Event* expect(EventKind kind, const std::string& what);
+    bool advanceTo(std::int64_t time);
+    bool step(bool inBox);
+    std::string box(const std::string& kind, const std::string& text);
+    void pumped(bool late);
+    void deliverShopShow();
+
+    RecordingReader& reader_;
+    VirtualClock& clock_;
+    Scheduler& scheduler_;
+    Game* game_ = nullptr;
+    Pace pace_;
+    std::optional<Event> peeked_;
+    int peekedLine_ = 0;
+    bool exhausted_ = false;
+    std::int64_t pumps_ = 0;
+    std::int64_t nextDigest_;
+    bool lateExpected_ = false;
+    std::string closeAnswer_;
+    bool stopped_ = false;
+    bool ended_ = false;
+    int digests_ = 0;
+    std::string divergence_;
+    std::unique_ptr<Cursor> cursor_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Shop> shop_;
+    std::unique_ptr<Boxes> boxes_;
+};
+
+} // namespace crumblet
