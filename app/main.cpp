@@ -138,11 +138,13 @@ int replay(int argc, char** argv, const std::string& path)
     QtStartupWindows startup(form3, form4);
     replayed.start(startup, readBitmapFile);
     form1.show();
+    // Where it stops, the windows show the last state until they are closed.
     replayed.replayer.run();
-    if (!replayed.replayer.divergence().empty())
+    if (!replayed.replayer.divergence().empty()) {
         std::cerr << "crumblet: " << path << ": parts from the recording " << replayed.replayer.divergence() << '\n';
-    // The timers stand still now; the windows show the last state until they are closed.
-    return pace.closed() ? 0 : QApplication::exec();
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -152,8 +154,12 @@ int main(int argc, char** argv)
     const CommandLine line = readCommandLine(argc, argv);
     if (line.exitCode)
         return *line.exitCode;
-    if (!line.verify.empty())
-        return verifyRecording(line.verify, loadPictures(), std::cout);
+    if (!line.verify.empty()) {
+        const Verification v = verifyRecording(line.verify, loadPictures());
+        for (const std::string& text : v.lines)
+            std::cout << text << '\n';
+        return v.status;
+    }
     if (!line.replay.empty())
         return replay(argc, argv, line.replay);
     return play(argc, argv, line.record);

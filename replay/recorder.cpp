@@ -85,7 +85,7 @@ private:
 };
 
 Recorder::Recorder(RecordingWriter& writer, Scheduler& scheduler)
-    : writer_(writer), scheduler_(scheduler), nextDigest_(scheduler.now())
+    : writer_(writer), scheduler_(scheduler), digestSeconds_(scheduler.now())
 {
     writer_.start(scheduler.now());
     scheduler_.setPumpListener([this](bool late) { pumped(late); });
@@ -186,7 +186,7 @@ void Recorder::pumped(bool late)
         write(event(EventKind::late));
     else
         ++pumps_;
-    if (scheduler_.now() >= nextDigest_) {
+    if (game_ && digestSeconds_.due(scheduler_.now())) {
         digest();
         writer_.flush();
     }
@@ -196,7 +196,6 @@ void Recorder::digest()
 {
     if (!game_)
         return;
-    nextDigest_ = scheduler_.now() + 1000;
     Event e = event(EventKind::digest);
     e.value = stateDigest(*game_);
     e.level = game_->state.level;

@@ -48,7 +48,7 @@ private:
     Scheduler& scheduler_;
     Game* game_ = nullptr;
     std::int64_t pumps_ = 0; // on-time pumps since the last event written
-    std::int64_t nextDigest_;
+    DigestSeconds digestSeconds_;
     std::unique_ptr<Cursor> cursor_;
     std::unique_ptr<Window> window_;
 };

@@ -61,6 +61,23 @@ struct Event {
     int level = 0;
 };
 
+// When the recording holds a digest: at the first pump of every second of game time, counted from
+// the start. The recorder and the replay both go by it.
+class DigestSeconds {
+public:
+    explicit DigestSeconds(std::int64_t start) : next_(start) {}
+    bool due(std::int64_t now)
+    {
+        if (now < next_)
+            return false;
+        next_ += (now - next_) / 1000 * 1000 + 1000;
+        return true;
+    }
+
+private:
+    std::int64_t next_;
+};
+
 // One event as its line, without the line end.
 std::string lineOf(const Event& event);
 std::string escapeText(const std::string& text);

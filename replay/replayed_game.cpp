@@ -1,7 +1,7 @@
 #include "replayed_game.h"
 
 #include <iomanip>
-#include <ostream>
+#include <sstream>
 
 namespace crumblet {
 namespace {
@@ -13,14 +13,6 @@ public:
     void hideSplash() override {}
     void showStatus() override {}
 };
-
-void tellCheckFailed(const std::string& path, const RecordingError& error, std::ostream& out)
-{
-    out << path;
-    if (error.line > 0)
-        out << ':' << error.line;
-    out << ": " << error.reason << '\n';
-}
 
 } // namespace
 
@@ -55,12 +47,15 @@ RecordingCheck checkRecording(const std::string& path)
     return check;
 }
 
-int verifyRecording(const std::string& path, const Pictures& pictures, std::ostream& out)
+Verification verifyRecording(const std::string& path, const Pictures& pictures)
 {
+    Verification v;
     const RecordingCheck check = checkRecording(path);
     if (check.error) {
-        tellCheckFailed(path, *check.error, out);
-        return 2;
+        v.status = 2;
+        v.lines.push_back(path + (check.error->line > 0 ? ":" + std::to_string(check.error->line) : std::string()) +
+                          ": " + check.error->reason);
+        return v;
     }
     RecordingReader reader(path);
     ReplayedGame replay(reader, pictures);
@@ -70,16 +65,21 @@ int verifyRecording(const std::string& path, const Pictures& pictures, std::ostr
     replay.replayer.run();
 
     const Replayer& r = replay.replayer;
-    if (!r.divergence().empty())
-        out << path << ": parts from the recording " << r.divergence() << '\n';
+    v.status = r.divergence().empty() ? 0 : 1;
+    v.digests = r.digestsCompared();
+    v.gameMs = replay.scheduler.now() - reader.startClock();
+    v.level = replay.game.state.level;
+    if (v.status != 0)
+        v.lines.push_back(path + ": parts from the recording " + r.divergence());
     else if (!r.reachedEnd())
-        out << path << ": the recording stops without its end (the game was killed or crashed)"
-            << (check.lastLineCutOff ? "; its last line is cut off" : "") << '\n';
-    out << path << ": " << std::fixed << std::setprecision(1)
-        << static_cast<double>(replay.scheduler.now() - reader.startClock()) / 1000.0 << " s of game time replayed, level "
-        << replay.game.state.level << ", " << r.digestsCompared() << " digests compared, "
-        << (r.divergence().empty() ? "all equal" : "the last one different") << '\n';
-    return r.divergence().empty() ? 0 : 1;
+        v.lines.push_back(path + ": the recording stops without its end (the game was killed or crashed)" +
+                          (check.lastLineCutOff ? "; its last line is cut off" : ""));
+    std::ostringstream summary;
+    summary << path << ": " << std::fixed << std::setprecision(1) << static_cast<double>(v.gameMs) / 1000.0
+            << " s of game time replayed, level " << v.level << ", " << v.digests << " digests compared"
+            << (v.status == 0 ? ", all equal" : "");
+    v.lines.push_back(summary.str());
+    return v;
 }
 
 } // namespace crumblet

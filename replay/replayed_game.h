@@ -8,6 +8,9 @@
 #include "startup.h"
 #include "status_window_state.h"
 
+#include <string>
+#include <vector>
+
 namespace crumblet {
 
 // A game put together as the program puts it, but with everything from outside taken from a
@@ -37,9 +40,16 @@ struct RecordingCheck {
 };
 RecordingCheck checkRecording(const std::string& path);
 
-// Replays the recording as fast as it goes and compares every digest. Writes a line for each
-// problem and a summary; answers 0 when everything replays identically, 1 where the game parts
-// from the recording, 2 when the file is not a readable recording.
-int verifyRecording(const std::string& path, const Pictures& pictures, std::ostream& out);
+// Replays the recording as fast as it goes and compares every digest.
+struct Verification {
+    // 0 when everything recorded replays identically, 1 where the game parts from the recording,
+    // 2 when the file is not a readable recording.
+    int status = 0;
+    std::vector<std::string> lines; // a line for each problem, then the summary
+    int digests = 0;
+    std::int64_t gameMs = 0;
+    int level = 0;
+};
+Verification verifyRecording(const std::string& path, const Pictures& pictures);
 
 } // namespace crumblet

@@ -4,6 +4,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <limits>
 
 namespace crumblet {
 namespace {
@@ -34,7 +35,7 @@ public:
             r_.consume();
         } else if (!last_ && !r_.stopped()) {
             if (!next)
-                r_.stopped_ = true;
+                r_.endHere();
             else
                 r_.diverge(std::string("the game read ") + what_ + " where the recording has \"" + lineOf(*next) + "\"");
         }
@@ -125,7 +126,7 @@ private:
 };
 
 Replayer::Replayer(RecordingReader& reader, VirtualClock& clock, Scheduler& scheduler)
-    : reader_(reader), clock_(clock), scheduler_(scheduler), nextDigest_(scheduler.now()),
+    : reader_(reader), clock_(clock), scheduler_(scheduler), digestSeconds_(scheduler.now()),
       boxes_(std::make_unique<Boxes>(*this))
 {
     scheduler_.setPumpListener([this](bool late) { pumped(late); });
@@ -166,8 +167,26 @@ void Replayer::consume()
 
 void Replayer::diverge(const std::string& what)
 {
-    if (divergence_.empty())
-        divergence_ = "at " + std::to_string(scheduler_.now()) + " ms, line " + std::to_string(peekedLine_) + ": " + what;
+    if (!divergence_.empty())
+        return;
+    divergence_ = "at " + std::to_string(scheduler_.now()) + " ms, line " + std::to_string(peekedLine_) + ": " + what;
+    halt();
+}
+
+void Replayer::endHere()
+{
+    stopped_ = true;
+    halt();
+}
+
+// Where the replay stops, the game stands still: no handler runs on, not even the rest of one
+// waiting for a box's answer, until the one watching closes the windows.
+void Replayer::halt()
+{
+    if (pace_ && !halted_) {
+        halted_ = true;
+        pace_(std::numeric_limits<std::int64_t>::max());
+    }
 }
 
 const Event* Replayer::expect(EventKind kind, const std::string& what)
@@ -176,7 +195,7 @@ const Event* Replayer::expect(EventKind kind, const std::string& what)
         return nullptr;
     const Event* e = peek();
     if (!e) {
-        stopped_ = true; // the recording ends here
+        endHere();
         return nullptr;
     }
     if (e->kind != kind || e->pumps != pumps_) {
@@ -244,9 +263,8 @@ void Replayer::pumped(bool late)
     } else
         ++pumps_;
     const std::int64_t now = scheduler_.now();
-    if (now < nextDigest_ || !game_)
+    if (!game_ || !digestSeconds_.due(now))
         return;
-    nextDigest_ = now + 1000;
     const Event* e = expect(EventKind::digest, "reached a digest's time");
     if (!e)
         return;
@@ -293,7 +311,7 @@ bool Replayer::step(bool inBox)
         return false;
     const Event* e = peek();
     if (!e) {
-        stopped_ = true;
+        endHere();
         return false;
     }
     const auto next = scheduler_.nextDue();
@@ -354,7 +372,7 @@ bool Replayer::step(bool inBox)
     case EventKind::end:
         consume();
         ended_ = true;
-        stopped_ = true;
+        endHere();
         return false;
     default:
         diverge("the recording has \"" + lineOf(now) + "\" where the game read nothing");

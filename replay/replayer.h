@@ -40,7 +40,7 @@ public:
     PictureReader background(PictureReader shown);
 
     // Told before the clock moves to each time: answering false stops the replay (the program uses
-    // it to keep the recorded pace).
+    // it to keep the recorded pace). Where the replay stops, it is told the end of time.
     using Pace = std::function<bool(std::int64_t time)>;
     void setPace(Pace pace) { pace_ = std::move(pace); }
 
@@ -64,6 +64,8 @@ private:
     void consume();
     bool stopped() const { return stopped_ || !divergence_.empty(); }
     void diverge(const std::string& what);
+    void endHere();
+    void halt();
     // The event the game reads now, if the recording has it here; else the replay stops.
     const Event* expect(EventKind kind, const std::string& what);
     bool advanceTo(std::int64_t time);
@@ -81,10 +83,11 @@ private:
     int peekedLine_ = 0;
     bool exhausted_ = false;
     std::int64_t pumps_ = 0;
-    std::int64_t nextDigest_;
+    DigestSeconds digestSeconds_;
     bool lateExpected_ = false;
     std::string closeAnswer_;
     bool stopped_ = false;
+    bool halted_ = false;
     bool ended_ = false;
     int digests_ = 0;
     std::string divergence_;

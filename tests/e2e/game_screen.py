@@ -57,6 +57,20 @@ def label_text(args):
     return ok
 
 
+def all_labels(args):
+    """Every label of the window, one "x,y=text" a line by place: what texts expects, as it is now."""
+    def look():
+        window = next((w for w in app_windows(args.pid) if w.name == args.window), None)
+        if not window:
+            return False, f"no window {args.window!r}"
+        found = labels_by_place(window)
+        return bool(found), "\n".join(f"{x},{y}={text}" for (x, y), text in sorted(found.items()))
+
+    ok, seen = until(time.monotonic() + args.wait, look)
+    print(seen if ok else f"FAIL {seen}")
+    return ok
+
+
 def box_texts(args):
     import pyatspi
 
@@ -230,6 +244,10 @@ def main():
     text.add_argument("--window", required=True)
     text.add_argument("--at", required=True, help="x,y: the label's corner in the window")
     text.add_argument("--wait", type=float, default=10)
+    labels = sub.add_parser("labels")
+    labels.add_argument("--pid", required=True, type=int)
+    labels.add_argument("--window", required=True)
+    labels.add_argument("--wait", type=float, default=10)
     box = sub.add_parser("box")
     box.add_argument("--pid", required=True, type=int)
     box.add_argument("--caption", required=True)
@@ -252,7 +270,7 @@ def main():
     sub.choices["bread"].add_argument("--picture", default="bread", help="bread, or pan2 after a corrected level")
     sub.choices["bread"].add_argument("--item", help="the picture of the item that the bread must carry, e.g. it2")
     args = parser.parse_args()
-    run = {"texts": wait_texts, "text": label_text, "box": box_texts, "checked": option_checked, "pad": pad_buttons,
+    run = {"texts": wait_texts, "text": label_text, "labels": all_labels, "box": box_texts, "checked": option_checked, "pad": pad_buttons,
            "player": find_player, "bread": find_bread}[args.command]
     return 0 if run(args) else 1
 

@@ -25,6 +25,10 @@
 #   windows  demonstration mode at level 5: the hints the window manager is given; keypad 6 walks
 #            after a click on the net picture; a shop or a box minimised by the window manager comes
 #            back when the coin picture or the game window is clicked
+#   record   demonstration mode with --record: keypad 6 held with auto-repeat, the pad's walk button
+#            held, wheel notches, a net bought in the shop, the net following the mouse until the
+#            level-clear box opens; killed there with SIGKILL, the recording verifies without a
+#            display, and --replay of it ends on the status window texts the game showed
 # Usage: play.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
@@ -188,6 +192,41 @@ clear_level() {
   status_texts "$LEVEL=レベル：2" "$EATEN=0/2" || fail "the status window did not move on to level 2"
 }
 
+# Everything a player does, recorded; the game killed in the level-clear box.
+record_and_replay() {
+  timeout 5 xdotool keydown KP_6 sleep 1 keyup KP_6
+  # The pad's walk-right button (SpeedButton3) held for half a second.
+  timeout 5 xdotool mousemove --sync $((mx + 552 + 54 + 11)) $((my + 360 + 44 + 11)) mousedown 1 sleep 0.5 mouseup 1
+  timeout 5 xdotool mousemove --sync $((mx + 300)) $((my + 200)) click 4 click 4 click 5
+  shop
+  click_at $((ox + 342 + 40)) $((oy + 172 + 11)) # OK hides the shop (ox, oy: its client area)
+  hunt_until_level_clear
+  # The recording reaches the disk at least once a second; the status window stands still in the box.
+  sleep 1.5
+  local shown
+  shown=$(timeout 30 "$py" "$screen_py" labels --pid "$app" --window ステータス) || fail "cannot read the status window: $shown"
+  kill -KILL "$app"
+  wait "$app" 2>/dev/null || true
+  app=""
+  local verified
+  verified=$(timeout 60 "$bin" --verify game.rec) || fail "--verify of the recording failed: $verified"
+  echo "$verified"
+  [[ $verified == *"stops without its end"* ]] || fail "the killed game's recording has an end"
+
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" --replay game.rec >replay.log 2>&1 &
+  app=$!
+  echo "$app" >app.pid
+  local expected=()
+  mapfile -t expected <<<"$shown"
+  timeout 90 "$py" "$screen_py" texts --pid "$app" --window ステータス --wait 80 "${expected[@]}" ||
+    fail "the replay did not end on the texts the game showed; log: $work/replay.log"
+  sleep 1.5
+  timeout 30 "$py" "$screen_py" texts --pid "$app" --window ステータス --wait 0 "${expected[@]}" ||
+    fail "the replay went on after the end of the recording"
+  wait_for 10 find_window Crumblet 632x453 || fail "no main window in the replay"
+  main=$found
+}
+
 # Keypad 4 tapped for less than a walk step's 100 ms moves nothing; held 250 ms it walks two steps.
 tap() {
   local left picture
@@ -288,14 +327,16 @@ scenario() {
     fail "the AT-SPI bus did not start"
   timeout 5 numlockx on || fail "could not switch NumLock on"
   case $name in
-    clear | refusal | shop | items | hold-clear) : >admin.key ;;
+    clear | refusal | shop | items | hold-clear | record) : >admin.key ;;
     stun) : >admin.key && level=24 ;;
     windows) : >admin.key && level=5 ;;
     rival) level=30 ;;
     hidpi) scale=2 ;;
   esac
 
-  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale "$bin" >app.log 2>&1 &
+  local options=()
+  [[ $name == record ]] && options=(--record game.rec)
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale "$bin" "${options[@]}" >app.log 2>&1 &
   app=$!
   wait_for 10 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
   local prompt=$found
@@ -337,6 +378,7 @@ scenario() {
     items) items ;;
     stun) stun ;;
     windows) windows ;;
+    record) record_and_replay ;;
   esac
   close_and_expect_exit_0 "$main" "$app" 10 || fail "log: $work/app.log"
   app=""
@@ -344,7 +386,7 @@ scenario() {
 }
 
 # ---- Outside: a private X server and D-Bus session for one run ----
-take_arguments "walk tap jump hold-clear clear refusal shop rival cancel hidpi items stun windows" "$@"
+take_arguments "walk tap jump hold-clear clear refusal shop rival cancel hidpi items stun windows record" "$@"
 require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"

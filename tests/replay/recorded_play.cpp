@@ -1,0 +1,220 @@
+#include "recorded_play.h"
+
+#include "game.h"
+#include "game_fixture.h"
+#include "item_codes.h"
+#include "recorder.h"
+#include "startup.h"
+#include "test_pictures.h"
+
+#include <algorithm>
+#include <random>
+
+namespace crumblet::test {
+namespace {
+
+class Player;
+
+constexpr std::int64_t kStart = 1234;
+
+// The boxes: read for a while as the game runs on, then closed, now and then without OK.
+class HeldBoxes final : public Dialogs {
+public:
+    explicit HeldBoxes(Player& player) : player_(player) {}
+    std::string inputBox(const std::string&, const std::string&, int) override;
+    bool messageBox(const std::string&, const std::string&, BoxIcon) override;
+    void errorReport(const std::string&) override;
+
+private:
+    Player& player_;
+};
+
+// The shop window: its show handler runs inside the click that opens it, when it was hidden.
+class Shop final : public ShopPort {
+public:
+    explicit Shop(Game& game) : game_(game) {}
+    void open() override
+    {
+        if (!visible) {
+            visible = true;
+            game_.input({Handler::ShopFormShow});
+        }
+    }
+    bool visible = false;
+
+private:
+    Game& game_;
+};
+
+class Player {
+public:
+    explicit Player(const std::string& path, const RecordedPlayOptions& o)
+        : options_(o), input_(o.seed), writer_(path, "test"), recorder_(writer_, scheduler_)
+    {
+    }
+
+    RecordedPlay play()
+    {
+        recorder_.attach(game_);
+        const AttachedPorts windows(game_.ports, recorder_.recorded({&window_, &cursor_, &shop_}));
+        game_.FormCreate(recorder_.background([](const std::string&) {
+            return PictureLoad{Surface(kClientWidth, kClientHeight, rgb(90, 160, 220)), {}};
+        }));
+        RecordingStartupWindows startup;
+        startGame(game_, startup, recorder_.marker(options_.demonstration));
+        const std::int64_t end = clock_.nowMs() + options_.gameMs;
+        for (const auto& [at, in] : options_.script) {
+            advance(kStart + at - clock_.nowMs());
+            ++report_.inputs;
+            game_.input(in);
+        }
+        while (clock_.nowMs() < end)
+            options_.script.empty() ? act() : advance(end - clock_.nowMs());
+        recorder_.finish();
+        report_.gameMs = clock_.nowMs() - kStart;
+        report_.level = game_.state.level;
+        return report_;
+    }
+
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(input_); }
+
+    // Runs the clock on, as the program's pump would, with its timer late now and then.
+    void advance(std::int64_t ms)
+    {
+        const std::int64_t target = clock_.nowMs() + ms;
+        while (const auto next = scheduler_.nextDue()) {
+            if (*next > target)
+                break;
+            std::int64_t at = std::max(*next, clock_.nowMs());
+            if (pick(0, 7) == 0) {
+                at = std::min(target, at + pick(1, 3));
+                ++report_.lateTicks;
+            }
+            clock_.set(at);
+            scheduler_.runDue();
+        }
+        clock_.set(std::max(target, clock_.nowMs()));
+    }
+
+    std::string answer(bool input)
+    {
+        ++report_.boxes;
+        advance(pick(0, 3000));
+        if (input)
+            return std::to_string(options_.startLevel);
+        return pick(0, 9) != 0 ? "ok" : "closed";
+    }
+
+private:
+    void input(Input in)
+    {
+        // Now and then the input comes before a tick that is already due has run.
+        if (pick(0, 3) == 0)
+            clock_.set(clock_.nowMs() + pick(0, 2));
+        ++report_.inputs;
+        game_.input(in);
+    }
+
+    void act()
+    {
+        const int choice = pick(0, 24);
+        const GameState& s = game_.state;
+        const bool pad = s.SpeedButtonEnabled[0].get();
+        static constexpr Handler kPad[] = {Handler::SpeedButton1MouseDown, Handler::SpeedButton1MouseUp,
+                                          Handler::SpeedButton2MouseDown, Handler::SpeedButton2MouseUp,
+                                          Handler::SpeedButton3MouseDown, Handler::SpeedButton3MouseUp,
+                                          Handler::SpeedButton4MouseDown, Handler::SpeedButton4MouseUp,
+                                          Handler::SpeedButton4Click};
+        static constexpr int kKeys[] = {key::Numpad2, key::Numpad4, key::Numpad5, key::Numpad6, key::Numpad8, 37};
+        if (choice <= 8) {
+            const Handler h = kPad[choice];
+            // A disabled pad takes no press; a release of an earlier press still comes.
+            if (pad || h == Handler::SpeedButton1MouseUp || h == Handler::SpeedButton2MouseUp ||
+                h == Handler::SpeedButton3MouseUp || h == Handler::SpeedButton4MouseUp)
+                input({h});
+        } else if (choice == 9)
+            input({pick(0, 1) ? Handler::FormKeyDown : Handler::FormKeyUp, kKeys[pick(0, 5)]});
+        else if (choice == 10)
+            input({pick(0, 1) ? Handler::FormMouseWheelUp : Handler::FormMouseWheelDown});
+        else if (choice == 11)
+            clickPicture();
+        else if (choice == 12)
+            shop();
+        else if (choice == 13)
+            cursor_.at = {pick(0, 1200), pick(0, 900)};
+        else if (choice == 14 && pick(0, 9) == 0) {
+            // The window moved or its frame changed.
+            window_.position = {pick(0, 400), pick(0, 300)};
+            window_.width = pick(632, 700);
+            input({Handler::FormResize});
+        } else
+            advance(pick(0, 49) == 0 ? pick(3'000, 60'000) : pick(1, 300));
+    }
+
+    void clickPicture()
+    {
+        const StatusWindowState& st = status_;
+        const std::pair<const ItemPictureState*, Handler> pictures[] = {
+            {&st.it1, Handler::it1Click}, {&st.it3, Handler::it3Click}, {&st.it4, Handler::it4Click},
+            {&st.it6, Handler::it6Click}, {&st.it8, Handler::it8Click}, {&st.it7, Handler::it7Click},
+            {&st.it5, Handler::it5Click}};
+        const auto& [picture, handler] = pictures[pick(0, 6)];
+        if (picture->enabled.get())
+            input({handler});
+    }
+
+    void shop()
+    {
+        if (!shop_.visible)
+            return;
+        const ShopState& w = game_.shop.window;
+        const int choice = pick(0, 7);
+        if (choice == 0 && w.goldEnabled.get())
+            input({Handler::goldClick});
+        else if (choice == 1 && w.diaEnabled.get())
+            input({Handler::diaClick});
+        else if (choice == 2) {
+            shop_.visible = false;
+            input({Handler::ShopFormHide});
+        } else if (choice > 2 && w.goodsEnabled.get()) {
+            static constexpr Handler kGoods[] = {Handler::amiClick, Handler::comClick, Handler::pwClick,
+                                                 Handler::pw2Click, Handler::slowClick};
+            input({kGoods[pick(0, 4)]});
+        }
+    }
+
+    RecordedPlayOptions options_;
+    std::mt19937 input_;
+    // Not at 0: the recording carries the clock it began at.
+    VirtualClock clock_ = [] {
+        VirtualClock c;
+        c.set(kStart);
+        return c;
+    }();
+    Scheduler scheduler_{clock_};
+    RecordingWriter writer_;
+    Recorder recorder_;
+    std::mt19937 clockReadings_{options_.seed * 7919u};
+    LcgRandom random_{[this] { return recorder_.seed([this] { return static_cast<std::uint32_t>(clockReadings_()); }); }};
+    HeldBoxes boxes_{*this};
+    Pictures pictures_ = options_.pictures ? *options_.pictures : makeTestPictures();
+    StatusWindowState status_;
+    Game game_{scheduler_, random_, boxes_, status_, pictures_};
+    FakeWindow window_;
+    FakeCursor cursor_;
+    Shop shop_{game_};
+    RecordedPlay report_;
+};
+
+std::string HeldBoxes::inputBox(const std::string&, const std::string&, int) { return player_.answer(true); }
+bool HeldBoxes::messageBox(const std::string&, const std::string&, BoxIcon) { return player_.answer(false) == "ok"; }
+void HeldBoxes::errorReport(const std::string&) { player_.answer(false); }
+
+} // namespace
+
+RecordedPlay playRecorded(const std::string& path, const RecordedPlayOptions& options)
+{
+    return Player(path, options).play();
+}
+
+} // namespace crumblet::test

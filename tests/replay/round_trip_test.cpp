@@ -1,0 +1,161 @@
+#include "recorded_play.h"
+
+#include "case_names.h"
+#include "replayed_game.h"
+#include "temp_folder.h"
+#include "test_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace crumblet {
+namespace {
+
+#ifdef CRUMBLET_SHORT_SOAK
+constexpr std::int64_t kMinutes = 5; // the sanitizers run everything some ten times slower
+#else
+constexpr std::int64_t kMinutes = 30;
+#endif
+
+std::string textOf(const std::filesystem::path& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+struct Played {
+    const char* name;
+    std::uint32_t seed;
+    int startLevel;
+};
+
+void PrintTo(const Played& p, std::ostream* os) { *os << p.name; }
+
+class RoundTrip : public ::testing::TestWithParam<Played> {
+protected:
+    test::TempFolder folder;
+    Pictures pictures = test::makeTestPictures();
+};
+
+// Half an hour of random play from each start level, an hour in all: every digest of the replay
+// matches the recorded one, from the prompt's answer to the end.
+TEST_P(RoundTrip, EveryDigestOfTheReplayMatchesTheRecording)
+{
+    const std::string path = (folder.path() / "game.rec").string();
+    test::RecordedPlayOptions options;
+    options.seed = GetParam().seed;
+    options.gameMs = kMinutes * 60'000;
+    options.startLevel = GetParam().startLevel;
+    const test::RecordedPlay play = test::playRecorded(path, options);
+    EXPECT_GT(play.inputs, 1000);
+    EXPECT_GT(play.boxes, 1);
+    EXPECT_GT(play.lateTicks, 100);
+
+    const Verification v = verifyRecording(path, pictures);
+    EXPECT_EQ(v.status, 0) << joined(v.lines);
+    EXPECT_EQ(v.lines.size(), 1u) << joined(v.lines);
+    EXPECT_EQ(v.gameMs, play.gameMs);
+    EXPECT_EQ(v.level, play.level);
+    EXPECT_GE(v.digests, play.gameMs / 1000);
+    // Some ten minutes of play stay well under a megabyte.
+    const auto bytes = std::filesystem::file_size(path);
+    EXPECT_LT(static_cast<double>(bytes) * 600'000.0 / static_cast<double>(play.gameMs), 500'000.0) << bytes << " bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RoundTrip,
+                         ::testing::Values(Played{"from level 1", 11, 1}, Played{"from level 2500", 12, 2500}),
+                         test::PrintedName());
+
+// A short game with a walk and a jump at known times.
+class ChangedRecording : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::RecordedPlayOptions options;
+        options.gameMs = 12'000;
+        options.script = {{5'000, {Handler::SpeedButton3MouseDown}},
+                          {5'400, {Handler::SpeedButton3MouseUp}},
+                          {7'000, {Handler::SpeedButton2MouseDown}},
+                          {7'600, {Handler::SpeedButton2MouseUp}}};
+        test::playRecorded(original.string(), options);
+        ASSERT_EQ(verifyRecording(original.string(), pictures).status, 0);
+        text = textOf(original);
+    }
+
+    // The recording with one line changed.
+    Verification verifyWith(const std::string& from, const std::string& to)
+    {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        std::string edited = text;
+        edited.replace(at, from.size(), to);
+        std::ofstream(changed) << edited;
+        return verifyRecording(changed.string(), pictures);
+    }
+
+    // The line of the first event of the kind, and the same line with its time moved by ms.
+    std::pair<std::string, std::string> moved(const std::string& event, int ms) const
+    {
+        const std::size_t at = text.find(event);
+        const std::size_t begin = text.rfind('\n', at) + 1;
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(begin, end - begin);
+        const std::size_t space = line.find(' ');
+        return {'\n' + line + '\n', '\n' + std::to_string(std::stoll(line.substr(0, space)) + ms) + line.substr(space) + '\n'};
+    }
+
+    test::TempFolder folder;
+    Pictures pictures = test::makeTestPictures();
+    std::filesystem::path original = folder.path() / "game.rec";
+    std::filesystem::path changed = folder.path() / "changed.rec";
+    std::string text;
+};
+
+TEST_F(ChangedRecording, AWalkStartedAMillisecondLaterIsToldApart)
+{
+    const auto [line, later] = moved("input SpeedButton3MouseDown", 1);
+    const Verification v = verifyWith(line, later);
+    EXPECT_EQ(v.status, 1) << joined(v.lines);
+    EXPECT_NE(v.lines.front().find("differs from the recording's (digest"), std::string::npos) << joined(v.lines);
+}
+
+TEST_F(ChangedRecording, AnotherAnswerToThePromptIsToldApart)
+{
+    const Verification v = verifyWith(" close =1\n", " close =2\n");
+    EXPECT_EQ(v.status, 1) << joined(v.lines);
+}
+
+TEST_F(ChangedRecording, AnInputTheGameDidNotHaveIsToldApartWhereItComes)
+{
+    const auto [line, later] = moved("input SpeedButton2MouseUp", 0);
+    const Verification v = verifyWith(line, line + line.substr(1));
+    EXPECT_EQ(v.status, 1) << joined(v.lines);
+}
+
+TEST_F(ChangedRecording, ARecordingCutShortReplaysUpToWhereItStops)
+{
+    const std::size_t cut = text.find("input SpeedButton2MouseUp");
+    std::ofstream(changed) << text.substr(0, cut + 10);
+    const Verification v = verifyRecording(changed.string(), pictures);
+    EXPECT_EQ(v.status, 0) << joined(v.lines);
+    ASSERT_EQ(v.lines.size(), 2u) << joined(v.lines);
+    EXPECT_NE(v.lines[0].find("stops without its end (the game was killed or crashed); its last line is cut off"),
+              std::string::npos);
+    EXPECT_GE(v.gameMs, 7'000);
+    EXPECT_LT(v.gameMs, 8'000);
+}
+
+} // namespace
+} // namespace crumblet
