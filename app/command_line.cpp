@@ -15,18 +15,18 @@ const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
 const QCommandLineOption kVersion({QStringLiteral("v"), QStringLiteral("version")},
                                   QStringLiteral("Show the version and exit."));
 const QCommandLineOption kRecord(QStringLiteral("record"),
-                                 QStringLiteral("Play as usual and record the game in <file>, for a bug report or to share\n"
-                                                "the run. A game that is killed or crashes leaves its recording up to the\n"
-                                                "last second or so."),
+                                 QStringLiteral("Play as usual and record the game in <file>, for a bug report or to share the "
+                                                "run. A game that is killed or crashes leaves its recording up to the last "
+                                                "second or so."),
                                  QStringLiteral("file"));
 const QCommandLineOption kVerify(QStringLiteral("verify"),
-                                 QStringLiteral("Replay the recording in <file> without a display, as fast as it goes, and\n"
-                                                "compare the game with it. Exit status 0 when it replays identically, 1\n"
+                                 QStringLiteral("Replay the recording in <file> without a display, as fast as it goes, and "
+                                                "compare the game with it. Exit status 0 when it replays identically, 1 "
                                                 "where the game parts from it, 2 when <file> is not a readable recording."),
                                  QStringLiteral("file"));
 const QCommandLineOption kReplay(QStringLiteral("replay"),
-                                 QStringLiteral("Show the game recorded in <file> at its recorded speed, taking no input;\n"
-                                                "at its end the windows stay until closed."),
+                                 QStringLiteral("Show the game recorded in <file> at its recorded speed, taking no input; at "
+                                                "its end the windows stay until closed."),
                                  QStringLiteral("file"));
 
 // The options that Qt's application, its X11 platform and its widgets take for themselves: known

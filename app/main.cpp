@@ -115,7 +115,7 @@ int play(int argc, char** argv, const std::string& recordTo)
 int replay(int argc, char** argv, const std::string& path)
 {
     if (const RecordingCheck check = checkRecording(path); check.error) {
-        std::cerr << "crumblet: " << path << ':' << check.error->line << ": " << check.error->reason << '\n';
+        std::cerr << "crumblet: " << refusal(path, *check.error) << '\n';
         return 2;
     }
     preferX11Display();

@@ -47,14 +47,18 @@ RecordingCheck checkRecording(const std::string& path)
     return check;
 }
 
+std::string refusal(const std::string& path, const RecordingError& error)
+{
+    return path + (error.line > 0 ? ":" + std::to_string(error.line) : std::string()) + ": " + error.reason;
+}
+
 Verification verifyRecording(const std::string& path, const Pictures& pictures)
 {
     Verification v;
     const RecordingCheck check = checkRecording(path);
     if (check.error) {
         v.status = 2;
-        v.lines.push_back(path + (check.error->line > 0 ? ":" + std::to_string(check.error->line) : std::string()) +
-                          ": " + check.error->reason);
+        v.lines.push_back(refusal(path, *check.error));
         return v;
     }
     RecordingReader reader(path);

@@ -39,6 +39,8 @@ struct RecordingCheck {
     std::int64_t events = 0;
 };
 RecordingCheck checkRecording(const std::string& path);
+// Why the file is not a readable recording: "FILE:LINE: reason", or "FILE: reason".
+std::string refusal(const std::string& path, const RecordingError& error);
 
 // Replays the recording as fast as it goes and compares every digest.
 struct Verification {

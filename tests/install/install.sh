@@ -75,6 +75,12 @@ cases=(
   "7|1|-|Unexpected argument: 7"
   "-platform offscreen 7|1|-|Unexpected argument: 7"
   "-style fusion -x|1|-|Unknown option 'x'"
+  "--record|1|-|Missing value after '--record'"
+  "--verify a.rec --replay b.rec|1|-|Only one of --record, --verify and --replay"
+  "--verify missing.rec|2|missing.rec: cannot be opened: No such file or directory|-"
+  "--verify .|2|.: is a folder, not a recording|-"
+  "--replay missing.rec|2|-|missing.rec: cannot be opened"
+  "--record no/such/folder/game.rec|2|-|cannot write the recording no/such/folder/game.rec"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r args want_exit want_out want_err <<<"$entry"
