@@ -15,6 +15,9 @@ namespace {
 // Beyond these no game goes: a value past them is not a recording of ours.
 constexpr std::int64_t kMaxTime = 10'000'000'000'000; // some three centuries
 constexpr std::int64_t kMaxCount = 1'000'000'000'000;
+// A digest comes every second of play, and a second has at most a pump a millisecond and a few
+// more: more pumps than this between two events would only make a replay run on for nothing.
+constexpr std::int64_t kMaxPumps = 5'000;
 constexpr int kMaxCoordinate = 10'000'000;
 constexpr int kMaxLevel = 1'000'000'000;
 constexpr std::size_t kMaxText = 4096;
@@ -293,9 +296,9 @@ std::optional<Event> RecordingReader::parse(const std::string& line)
         fail("the time goes back from " + std::to_string(lastTime_) + " to " + std::to_string(*time));
         return std::nullopt;
     }
-    const auto pumps = number<std::int64_t>(w[1], 0, kMaxCount);
+    const auto pumps = number<std::int64_t>(w[1], 0, kMaxPumps);
     if (!pumps) {
-        fail("the pump count \"" + std::string(w[1]) + "\" is not one");
+        fail("the pump count \"" + std::string(w[1]) + "\" is not one from 0 to " + std::to_string(kMaxPumps));
         return std::nullopt;
     }
     e.time = lastTime_ = *time;

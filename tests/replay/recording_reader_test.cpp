@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"absurd time", kHeader + "99999999999999999 0 end\n", 4, "is not one"},
         Malformed{"time overflowing", kHeader + "99999999999999999999999 0 end\n", 4, "is not one"},
         Malformed{"negative pump count", kHeader + "100 -1 end\n", 4, "pump count \"-1\""},
+        Malformed{"more pumps than a second has", kHeader + "100 5001 end\n", 4, "pump count \"5001\""},
         Malformed{"unknown event", kHeader + kEvent + "100 0 teleport\n", 5, "no event is called \"teleport\""},
         Malformed{"double space", kHeader + "100  0 end\n", 4, "is not one"},
         Malformed{"trailing word", kHeader + "100 0 end now\n", 4, "end: takes nothing more"},
