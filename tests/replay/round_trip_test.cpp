@@ -15,9 +15,9 @@ namespace crumblet {
 namespace {
 
 #ifdef CRUMBLET_SHORT_SOAK
-constexpr std::int64_t kMinutes = 5; // the sanitizers run everything some ten times slower
+constexpr std::int64_t kShare = 8; // the sanitizers run everything some ten times slower
 #else
-constexpr std::int64_t kMinutes = 30;
+constexpr std::int64_t kShare = 1;
 #endif
 
 std::string textOf(const std::filesystem::path& path)
@@ -39,6 +39,8 @@ struct Played {
     const char* name;
     std::uint32_t seed;
     int startLevel;
+    std::int64_t minutes;
+    int reached; // the level reached at least: level clears held open for a while on the way
 };
 
 void PrintTo(const Played& p, std::ostream* os) { *os << p.name; }
@@ -49,19 +51,21 @@ protected:
     Pictures pictures = test::makeTestPictures();
 };
 
-// Half an hour of random play from each start level, an hour in all: every digest of the replay
-// matches the recorded one, from the prompt's answer to the end.
+// An hour of random play in all, from level 1 and from level 2,500 (where every frame and tick
+// weighs more): every digest of the replay matches the recorded one, from the prompt's answer to
+// the end.
 TEST_P(RoundTrip, EveryDigestOfTheReplayMatchesTheRecording)
 {
     const std::string path = (folder.path() / "game.rec").string();
     test::RecordedPlayOptions options;
     options.seed = GetParam().seed;
-    options.gameMs = kMinutes * 60'000;
+    options.gameMs = GetParam().minutes * 60'000 / kShare;
     options.startLevel = GetParam().startLevel;
     const test::RecordedPlay play = test::playRecorded(path, options);
     EXPECT_GT(play.inputs, 1000);
     EXPECT_GT(play.boxes, 1);
     EXPECT_GT(play.lateTicks, 100);
+    EXPECT_GE(play.level, GetParam().reached);
 
     const Verification v = verifyRecording(path, pictures);
     EXPECT_EQ(v.status, 0) << joined(v.lines);
@@ -75,7 +79,7 @@ TEST_P(RoundTrip, EveryDigestOfTheReplayMatchesTheRecording)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RoundTrip,
-                         ::testing::Values(Played{"from level 1", 11, 1}, Played{"from level 2500", 12, 2500}),
+                         ::testing::Values(Played{"from level 1", 11, 1, 45, 2}, Played{"from level 2500", 12, 2500, 15, 2500}),
                          test::PrintedName());
 
 // A short game with a walk and a jump at known times.
