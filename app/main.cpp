@@ -134,6 +134,8 @@ int replay(int argc, char** argv, const std::string& path)
     const AttachedPorts windows(game.ports, replayed.ports({&form1, nullptr, &form2}));
     ReplayPace pace(reader.startClock());
     replayed.replayer.setPace([&pace](std::int64_t time) { return pace.waitUntil(time); });
+    QtReplayedBoxes boxes;
+    replayed.replayer.showBoxes(boxes);
 
     QtStartupWindows startup(form3, form4);
     replayed.start(startup, readBitmapFile);

@@ -83,6 +83,38 @@ void QtDialogs::errorReport(const std::string& message)
     run(box);
 }
 
+QtReplayedBoxes::QtReplayedBoxes() = default;
+QtReplayedBoxes::~QtReplayedBoxes() = default;
+
+void QtReplayedBoxes::open(const std::string& kind, const std::string& caption, const std::string& text)
+{
+    std::unique_ptr<QDialog> box;
+    if (kind == "input") {
+        auto input = std::make_unique<QInputDialog>();
+        input->setWindowTitle(q(caption));
+        input->setLabelText(q(text));
+        input->setOkButtonText(QStringLiteral("OK"));
+        input->setCancelButtonText(QStringLiteral("キャンセル"));
+        box = std::move(input);
+    } else {
+        const bool error = kind == "error";
+        box = std::make_unique<QMessageBox>(error ? QMessageBox::Critical : QMessageBox::Information,
+                                            error ? QApplication::applicationName() : q(caption), q(text), QMessageBox::Ok);
+    }
+    fixSize(*box);
+    for (QWidget* control : box->findChildren<QWidget*>())
+        control->setEnabled(false);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    shown_.push_back(std::move(box));
+}
+
+void QtReplayedBoxes::close()
+{
+    if (!shown_.empty())
+        shown_.pop_back();
+}
+
 int QtDialogs::run(QDialog& box)
 {
     QtPump pump(scheduler_);

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "dialogs.h"
+#include "replayer.h"
 #include "scheduler.h"
+
+#include <memory>
+#include <vector>
 
 class QDialog;
 
@@ -22,6 +26,19 @@ private:
     int run(QDialog& box);
 
     Scheduler& scheduler_;
+};
+
+// A replay's boxes: shown as the game showed them while the recording has them open, answering
+// nothing (their buttons are off).
+class QtReplayedBoxes final : public Replayer::BoxesShown {
+public:
+    QtReplayedBoxes();
+    ~QtReplayedBoxes() override;
+    void open(const std::string& kind, const std::string& caption, const std::string& text) override;
+    void close() override;
+
+private:
+    std::vector<std::unique_ptr<QDialog>> shown_;
 };
 
 } // namespace crumblet

@@ -129,7 +129,7 @@ void Game::Timer4Timer()
 
 std::string Game::Boxes::inputBox(const std::string& caption, const std::string& prompt, int maxLength)
 {
-    opened("input", prompt);
+    opened("input", caption, prompt);
     std::string answer = boxes_.inputBox(caption, prompt, maxLength);
     closed(answer);
     return answer;
@@ -137,7 +137,7 @@ std::string Game::Boxes::inputBox(const std::string& caption, const std::string&
 
 bool Game::Boxes::messageBox(const std::string& text, const std::string& caption, BoxIcon icon)
 {
-    opened("message", text);
+    opened("message", caption, text);
     const bool ok = boxes_.messageBox(text, caption, icon);
     closed(ok ? "ok" : "closed");
     return ok;
@@ -145,15 +145,15 @@ bool Game::Boxes::messageBox(const std::string& text, const std::string& caption
 
 void Game::Boxes::errorReport(const std::string& message)
 {
-    opened("error", message);
+    opened("error", "", message);
     boxes_.errorReport(message);
     closed("");
 }
 
-void Game::Boxes::opened(const char* kind, const std::string& text)
+void Game::Boxes::opened(const char* kind, const std::string& caption, const std::string& text)
 {
     if (game_.listener)
-        game_.listener->boxOpened(kind, text);
+        game_.listener->boxOpened(kind, caption, text);
 }
 
 // The answer comes from outside, at the time it came: the logic tick looks again.

@@ -30,7 +30,7 @@ class OutsideListener {
 public:
     virtual ~OutsideListener() = default;
     virtual void input(const Input& input) = 0;
-    virtual void boxOpened(const std::string& kind, const std::string& text) = 0;
+    virtual void boxOpened(const std::string& kind, const std::string& caption, const std::string& text) = 0;
     // The prompt's text, or "ok"/"closed" for a message box, or empty for an error report.
     virtual void boxClosed(const std::string& answer) = 0;
 };
@@ -90,7 +90,7 @@ private:
         void errorReport(const std::string& message) override;
 
     private:
-        void opened(const char* kind, const std::string& text);
+        void opened(const char* kind, const std::string& caption, const std::string& text);
         void closed(const std::string& answer);
 
         Game& game_;

@@ -163,10 +163,11 @@ void Recorder::input(const Input& in)
     write(e);
 }
 
-void Recorder::boxOpened(const std::string& kind, const std::string& text)
+void Recorder::boxOpened(const std::string& kind, const std::string& caption, const std::string& text)
 {
     Event e = event(EventKind::open);
     e.word = kind;
+    e.caption = caption;
     e.text = text;
     write(e);
     // A box may stay open for long; what led to it is on disk meanwhile.

@@ -32,7 +32,7 @@ public:
     void finish();
 
     void input(const Input& input) override;
-    void boxOpened(const std::string& kind, const std::string& text) override;
+    void boxOpened(const std::string& kind, const std::string& caption, const std::string& text) override;
     void boxClosed(const std::string& answer) override;
 
 private:

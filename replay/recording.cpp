@@ -146,6 +146,7 @@ std::string lineOf(const Event& e)
         break;
     case EventKind::open:
         add(e.word);
+        add(escapeText(e.caption));
         add(escapeText(e.text));
         break;
     case EventKind::close: add(escapeText(e.text)); break;
@@ -359,12 +360,14 @@ std::optional<Event> RecordingReader::parse(const std::string& line)
         break;
     }
     case EventKind::open: {
-        if (n != 2 || (arg(0) != "input" && arg(0) != "message" && arg(0) != "error"))
-            return bad("needs the kind of box (input, message or error) and its text");
-        const auto text = unescape(arg(1));
-        if (!text)
-            return bad("the box's text is not a text");
+        if (n != 3 || (arg(0) != "input" && arg(0) != "message" && arg(0) != "error"))
+            return bad("needs the kind of box (input, message or error), its caption and its text");
+        const auto caption = unescape(arg(1));
+        const auto text = unescape(arg(2));
+        if (!caption || !text)
+            return bad("the box's caption or text is not a text");
         e.word = arg(0);
+        e.caption = *caption;
         e.text = *text;
         break;
     }

@@ -21,8 +21,8 @@ namespace crumblet {
 //   12 0 seed 3735928559
 //   40 0 marker no
 //   40 0 background ok
-//   40 0 open input 開始レベル設定 開始レベルを入力してください(1-2500)：
-//   1873 31 close 5
+//   40 0 open input =開始レベル設定 =開始レベルを入力してください(1-2500)：
+//   1873 31 close =5
 //   1875 2 input FormKeyDown 102
 //   1877 1 late
 //   2000 3 digest 5f0c2e71a94b03d8 5
@@ -38,7 +38,7 @@ enum class EventKind {
     background, // the background picture: ok, or the reason it failed
     late,       // a pump that came after its earliest due tick
     input,      // an input, before its handler ran
-    open,       // a box opened: its kind and text
+    open,       // a box opened: its kind, caption and text
     close,      // the box closed, with its answer
     cursor,     // the cursor's position read, when it changed: after how many reads, x, y
     window,     // the main window's outer position read, when it changed
@@ -53,7 +53,8 @@ struct Event {
     EventKind kind = EventKind::end;
     Input input{Handler::FormResize};
     std::string word; // a box's kind; yes/no; the background's "ok"
-    std::string text; // a box's text or answer; the background's failure
+    std::string caption; // a box's caption (the error report's is the program's own: empty)
+    std::string text;    // a box's text or answer; the background's failure
     std::int64_t reads = 0;
     int x = 0;
     int y = 0;

@@ -114,12 +114,15 @@ private:
 class Replayer::Boxes final : public Dialogs {
 public:
     explicit Boxes(Replayer& r) : r_(r) {}
-    std::string inputBox(const std::string&, const std::string& prompt, int) override { return r_.box("input", prompt); }
-    bool messageBox(const std::string& text, const std::string&, BoxIcon) override
+    std::string inputBox(const std::string& caption, const std::string& prompt, int) override
     {
-        return r_.box("message", text) == "ok";
+        return r_.box("input", caption, prompt);
     }
-    void errorReport(const std::string& message) override { r_.box("error", message); }
+    bool messageBox(const std::string& text, const std::string& caption, BoxIcon) override
+    {
+        return r_.box("message", caption, text) == "ok";
+    }
+    void errorReport(const std::string& message) override { r_.box("error", "", message); }
 
 private:
     Replayer& r_;
@@ -289,19 +292,25 @@ void Replayer::deliverShopShow()
         game_->input(show.input);
 }
 
-std::string Replayer::box(const std::string& kind, const std::string& text)
+std::string Replayer::box(const std::string& kind, const std::string& caption, const std::string& text)
 {
     const Event* e = expect(EventKind::open, "opened a box (" + kind + ")");
     if (!e)
         return {};
-    if (e->word != kind || e->text != text) {
-        diverge("the game opened the " + kind + " box \"" + text + "\" where the recording has \"" + lineOf(*e) + "\"");
+    if (e->word != kind || e->caption != caption || e->text != text) {
+        diverge("the game opened the " + kind + " box \"" + caption + "\": \"" + text + "\" where the recording has \"" +
+                lineOf(*e) + "\"");
         return {};
     }
     consume();
+    if (boxesShown_)
+        boxesShown_->open(kind, caption, text);
     closeAnswer_.clear();
     while (step(true)) {
     }
+    // Where the replay stops inside, the box stays on screen with the game.
+    if (boxesShown_ && !stopped())
+        boxesShown_->close();
     return std::exchange(closeAnswer_, {});
 }
 

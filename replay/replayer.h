@@ -44,6 +44,15 @@ public:
     using Pace = std::function<bool(std::int64_t time)>;
     void setPace(Pace pace) { pace_ = std::move(pace); }
 
+    // Where the replay is watched: the boxes shown while the recording has them open.
+    class BoxesShown {
+    public:
+        virtual ~BoxesShown() = default;
+        virtual void open(const std::string& kind, const std::string& caption, const std::string& text) = 0;
+        virtual void close() = 0; // the last one opened
+    };
+    void showBoxes(BoxesShown& boxes) { boxesShown_ = &boxes; }
+
     // Runs the rest of the recording.
     void run();
 
@@ -70,7 +79,7 @@ private:
     const Event* expect(EventKind kind, const std::string& what);
     bool advanceTo(std::int64_t time);
     bool step(bool inBox);
-    std::string box(const std::string& kind, const std::string& text);
+    std::string box(const std::string& kind, const std::string& caption, const std::string& text);
     void pumped(bool late);
     void deliverShopShow();
 
@@ -95,6 +104,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Shop> shop_;
     std::unique_ptr<Boxes> boxes_;
+    BoxesShown* boxesShown_ = nullptr;
 };
 
 } // namespace crumblet

@@ -28,7 +28,7 @@
 #   record   demonstration mode with --record: keypad 6 held with auto-repeat, the pad's walk button
 #            held, wheel notches, a net bought in the shop, the net following the mouse until the
 #            level-clear box opens; killed there with SIGKILL, the recording verifies without a
-#            display, and --replay of it ends on the status window texts the game showed
+#            display, and --replay of it ends in that box, on the status window texts the game showed
 # Usage: play.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
@@ -223,6 +223,7 @@ record_and_replay() {
   sleep 1.5
   timeout 30 "$py" "$screen_py" texts --pid "$app" --window ステータス --wait 0 "${expected[@]}" ||
     fail "the replay went on after the end of the recording"
+  wait_for 10 find_titled '^レベル1クリア!!$' || fail "the replay does not show the level-clear box it stopped in"
   wait_for 10 find_window Crumblet 632x453 || fail "no main window in the replay"
   main=$found
 }

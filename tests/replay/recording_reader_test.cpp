@@ -29,7 +29,7 @@ TEST(RecordingReader, ReadsEveryKindOfEventAndWritesEachLineAsItCame)
         "100 0 background failed =\"bimg.bmp\"\\scannot\\sbe\\sopened\n"
         "100 0 background ok\n"
         "100 0 marker yes\n"
-        "100 0 open input =開始レベルを入力してください(1-2500)：\n"
+        "100 0 open input =開始レベル設定 =開始レベルを入力してください(1-2500)：\n"
         "2008 12 close =\\s2\\x09\\\\\n"
         "2008 0 close =\n"
         "2009 0 input FormKeyDown 102\n"
@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"key missing", kHeader + "100 0 input FormKeyDown\n", 4, "needs a key code"},
         Malformed{"key out of range", kHeader + "100 0 input FormKeyUp 256\n", 4, "needs a key code"},
         Malformed{"key on a click", kHeader + "100 0 input Form3.it1Click 1\n", 4, "takes nothing more"},
-        Malformed{"box of no kind", kHeader + "100 0 open dialog =x\n", 4, "needs the kind of box"},
+        Malformed{"box of no kind", kHeader + "100 0 open dialog =x =y\n", 4, "needs the kind of box"},
+        Malformed{"box without its caption", kHeader + "100 0 open message =レベル1クリア!!\n", 4, "needs the kind of box"},
         Malformed{"text without its mark", kHeader + "100 0 close 5\n", 4, "needs the answer as a text"},
         Malformed{"bad escape", kHeader + "100 0 close =\\q\n", 4, "needs the answer as a text"},
         Malformed{"escaped printable", kHeader + "100 0 close =\\x41\n", 4, "needs the answer as a text"},
