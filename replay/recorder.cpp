@@ -209,6 +209,11 @@ void Recorder::finish()
     digest();
     write(event(EventKind::end));
     writer_.flush();
+    // Whatever the windows do as they go is no longer the game's.
+    scheduler_.setPumpListener(nullptr);
+    if (game_)
+        game_->listener = nullptr;
+    game_ = nullptr;
 }
 
 } // namespace crumblet
