@@ -64,7 +64,9 @@ template <class T>
 std::optional<T> number(std::string_view word, T lowest, T highest, int base = 10)
 {
     T value{};
-    if (word.empty() || (word.size() > 1 && word[0] == '0' && base == 10))
+    // One way to write each number: no leading zeros, no minus zero.
+    const std::string_view digits = !word.empty() && word[0] == '-' ? word.substr(1) : word;
+    if (digits.empty() || (digits.size() > 1 && digits[0] == '0' && base == 10) || (digits != word && digits[0] == '0'))
         return std::nullopt;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, base);
     if (error != std::errc() || end != word.data() + word.size() || value < lowest || value > highest)

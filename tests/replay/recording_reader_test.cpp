@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"absurd time", kHeader + "99999999999999999 0 end\n", 4, "is not one"},
         Malformed{"time overflowing", kHeader + "99999999999999999999999 0 end\n", 4, "is not one"},
         Malformed{"negative pump count", kHeader + "100 -1 end\n", 4, "pump count \"-1\""},
+        Malformed{"minus zero", kHeader + "100 -0 end\n", 4, "pump count \"-0\""},
+        Malformed{"coordinate with a leading zero", kHeader + "100 0 cursor 1 -05 2\n", 4, "needs a read count and a position"},
         Malformed{"more pumps than a second has", kHeader + "100 5001 end\n", 4, "pump count \"5001\""},
         Malformed{"unknown event", kHeader + kEvent + "100 0 teleport\n", 5, "no event is called \"teleport\""},
         Malformed{"double space", kHeader + "100  0 end\n", 4, "is not one"},

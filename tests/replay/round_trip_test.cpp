@@ -62,9 +62,10 @@ TEST_P(RoundTrip, EveryDigestOfTheReplayMatchesTheRecording)
     options.gameMs = GetParam().minutes * 60'000 / kShare;
     options.startLevel = GetParam().startLevel;
     const test::RecordedPlay play = test::playRecorded(path, options);
-    EXPECT_GT(play.inputs, 1000);
+    // More than an input a second, more than a late tick every ten.
+    EXPECT_GT(play.inputs, play.gameMs / 1000);
     EXPECT_GT(play.boxes, 1);
-    EXPECT_GT(play.lateTicks, 100);
+    EXPECT_GT(play.lateTicks, play.gameMs / 10'000);
     EXPECT_GE(play.level, GetParam().reached);
 
     const Verification v = verifyRecording(path, pictures);
