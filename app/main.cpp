@@ -19,7 +19,6 @@
 #include "status_window.h"
 
 #include <QApplication>
-#include <QFont>
 
 #include <filesystem>
 #include <iostream>
@@ -43,16 +42,6 @@ private:
     StatusWindow& status_;
     SplashWindow& splash_;
 };
-
-void useGameFont()
-{
-    // Where the Windows font is missing, its proportional Japanese Gothic counterpart stands in.
-    const QString family = QStringLiteral("ＭＳ Ｐゴシック");
-    QFont::insertSubstitution(family, QStringLiteral("IPAPGothic"));
-    QFont font(family);
-    font.setPixelSize(12);
-    QApplication::setFont(font);
-}
 
 void startToolkit()
 {

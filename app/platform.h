@@ -7,4 +7,7 @@ namespace crumblet {
 // it. Without an X display Qt picks as usual. Call it before the QApplication is made.
 void preferX11Display();
 
+// The game's font for every window and box. Call it once the QApplication is made.
+void useGameFont();
+
 } // namespace crumblet
