@@ -35,7 +35,7 @@ struct Shot {
 
 // Keeps the frames the main window shows once the game is under way, and the boxes in front of
 // them; a frame that shows nothing new only lengthens the one before it.
-class Camera final : public MainWindowPort, public OutsideListener {
+class Camera final : public MainWindowPort, public Replayer::BoxesShown {
 public:
     explicit Camera(const Scheduler& scheduler) : scheduler_(scheduler) {}
 
@@ -54,13 +54,12 @@ public:
     }
     void bringToFront() override {}
 
-    void input(const Input&) override {}
-    void boxOpened(const std::string& kind, const std::string& text) override
+    void open(const std::string& kind, const std::string&, const std::string& text) override
     {
         if (kind == "message")
             box_ = text;
     }
-    void boxClosed(const std::string&) override { box_.clear(); }
+    void close() override { box_.clear(); }
 
 private:
     const Scheduler& scheduler_;
@@ -154,7 +153,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (const RecordingCheck check = checkRecording(recording); check.error) {
-        std::fprintf(stderr, "readme-movie: %s:%d: %s\n", argv[1], check.error->line, check.error->reason.c_str());
+        std::fprintf(stderr, "readme-movie: %s\n", refusal(recording, *check.error).c_str());
         return 2;
     }
 
@@ -163,7 +162,7 @@ int main(int argc, char** argv)
     ReplayedGame replay(reader, pictures);
     Camera camera(replay.scheduler);
     const AttachedPorts windows(replay.game.ports, replay.ports({&camera, nullptr, nullptr}));
-    replay.game.listener = &camera;
+    replay.replayer.showBoxes(camera);
     NoStartupWindows startup;
     replay.start(startup, [&background](const std::string&) { return readBitmapFile(background); });
     camera.roll();
