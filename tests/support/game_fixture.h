@@ -24,7 +24,7 @@ public:
     int broughtToFront = 0;
     int outerWidth() const override { return width; }
     Point outerPosition() const override { return position; }
-    void present(const Surface&) override { ++frames; }
+    void present(const Surface&, const std::vector<Rect>&) override { ++frames; }
     void bringToFront() override { ++broughtToFront; }
 };
 
