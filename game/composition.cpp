@@ -20,7 +20,7 @@ void drawBackground(const Rect& clip, const Surface* background, Surface& pani2)
         fillRect(pani2, r.x, r.y, r.width, r.height, kWhite);
 }
 
-// Beyond this many changed rectangles their bounding one is cheaper to redraw and to repaint.
+// More changed rectangles than this go as the one that bounds them.
 constexpr std::size_t kMostChanges = 8;
 
 } // namespace
@@ -58,16 +58,17 @@ void Composition::listStamps(const GameState& s, BreadScratch& scratch, const Re
 }
 
 // The places of the stamps that differ from the last frame's at the same turn in the drawing order.
-// False when so much changed that drawing the frame whole is cheaper.
-bool Composition::findChanges(const Rect& frame)
+void Composition::findChanges()
 {
     changed_.clear();
     long long area = 0;
+    Rect all;
     const auto add = [&](const Rect& r) {
         if (r.empty())
             return;
         changed_.push_back(r);
         area += r.area();
+        all = bounding(all, r);
     };
     const std::size_t turns = std::max(drawn_.size(), drawing_.size());
     for (std::size_t i = 0; i < turns; ++i) {
@@ -84,16 +85,10 @@ bool Composition::findChanges(const Rect& frame)
             add(before);
             add(now);
         }
-        if (area > frame.area() / 2)
-            return false;
     }
-    if (changed_.size() > kMostChanges) {
-        Rect all;
-        for (const Rect& r : changed_)
-            all = bounding(all, r);
+    // Many or overlapping rectangles: their bounding one is cheaper to redraw and to repaint.
+    if (changed_.size() > kMostChanges || area > all.area())
         changed_.assign(1, all);
-    }
-    return true;
 }
 
 const std::vector<Rect>& Composition::compose(const GameState& s, const Surface* background, BreadScratch& scratch,
@@ -101,12 +96,13 @@ const std::vector<Rect>& Composition::compose(const GameState& s, const Surface*
 {
     const Rect frame = pani2.rect();
     listStamps(s, scratch, frame);
-    if (whole_ || background != background_ || !findChanges(frame)) {
+    if (whole_ || background != background_) {
         drawBackground(frame, background, pani2);
         for (const Stamp& st : drawing_)
             DrawMasked(pani2, st.region.x, st.region.y, st.region.width, st.region.height, *st.picture, 0, 0);
         changed_.assign(1, frame);
     } else {
+        findChanges();
         for (const Rect& clip : changed_)
             drawBackground(clip, background, pani2);
         // Stamp by stamp in order, each within every changed rectangle it meets.

@@ -39,7 +39,7 @@ private:
     };
 
     void listStamps(const GameState& state, BreadScratch& scratch, const Rect& frame);
-    bool findChanges(const Rect& frame);
+    void findChanges();
 
     std::vector<Stamp> drawn_;   // the last frame's, in drawing order
     std::vector<Stamp> drawing_; // this frame's
