@@ -18,14 +18,16 @@ namespace {
 
 #ifdef CRUMBLET_SHORT_SOAK
 constexpr std::int64_t kGameMs = 2 * 60'000;
+constexpr std::int64_t kManyBreadsMs = 20'000;
 #else
 constexpr std::int64_t kGameMs = 5 * 60'000;
+constexpr std::int64_t kManyBreadsMs = 60'000;
 #endif
 
 struct RedrawCase {
     const char* name;
     SoakOptions options;
-    int atLeastFrames;
+    std::int64_t atLeastFrames; // a few frames fewer than the game time holds: start-up takes its time
 };
 
 void PrintTo(const RedrawCase& c, std::ostream* os) { *os << c.name; }
@@ -67,8 +69,8 @@ TEST_P(FrameRedraw, EveryFrameEqualsTheWholeRedrawAndItsChangesWereAnnounced)
 
 INSTANTIATE_TEST_SUITE_P(
     Games, FrameRedraw,
-    ::testing::Values(RedrawCase{"randomPlayerFromLevelOne", {31, kGameMs, 1, true}, 1000},
-                      RedrawCase{"randomPlayerAmongManyBreads", {32, kGameMs / 5, 300, true}, 300},
+    ::testing::Values(RedrawCase{"randomPlayerFromLevelOne", {31, kGameMs, 1, true}, kGameMs / 100 * 9 / 10},
+                      RedrawCase{"randomPlayerAmongManyBreads", {32, kManyBreadsMs, 300, true}, kManyBreadsMs / 100 * 9 / 10},
                       RedrawCase{"climberThroughLevelClears", {33, kGameMs, 1, true, 12}, 300}),
     PrintedName());
 
