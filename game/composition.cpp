@@ -66,9 +66,12 @@ void Composition::findChanges()
     const auto add = [&](const Rect& r) {
         if (r.empty())
             return;
-        changed_.push_back(r);
-        area += r.area();
         all = bounding(all, r);
+        // Past the most that go one by one only the bounding rectangle counts.
+        if (changed_.size() <= kMostChanges) {
+            changed_.push_back(r);
+            area += r.area();
+        }
     };
     const std::size_t turns = std::max(drawn_.size(), drawing_.size());
     for (std::size_t i = 0; i < turns; ++i) {
