@@ -1,4 +1,5 @@
-// The cost of one frame with the real art, against the literal composition and a bare background copy.
+// The cost of one frame with the real art (drawn where it changed, and drawn whole), against the
+// literal composition and a bare background copy.
 #include "fake_dialogs.h"
 #include "game.h"
 #include "startup.h"
@@ -63,6 +64,19 @@ void BM_Frame(benchmark::State& st)
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(100)->Arg(2500)->Arg(9999)->Arg(12000)->Unit(benchmark::kMicrosecond);
+
+// The same frames drawn whole each time, as after a resize: what drawing only the changes saves.
+void BM_WholeFrame(benchmark::State& st)
+{
+    FlyingGame flying(static_cast<int>(st.range(0)));
+    for (auto _ : st) {
+        flying.game.frame.FormResize();
+        flying.game.frame.Timer2Timer();
+        benchmark::DoNotOptimize(flying.game.frame.backBuffer().pixels.data());
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+BENCHMARK(BM_WholeFrame)->Arg(1)->Arg(100)->Arg(2500)->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceFrame(benchmark::State& st)
 {

@@ -36,7 +36,6 @@ const BreadScratch::Stamps& BreadScratch::stamps(const Picture* item)
     Picture withItem(corner(scratch, kItemWidth, kItemHeight));
     if (bread_)
         drawOpaque(scratch, 0, 0, bread_->image());
-    last_ = nullptr; // the push below may move the entries
     entries_.push_back({item, {std::move(withItem), Picture(corner(scratch, kBreadWidth, kBreadHeight))}});
     return (last_ = &entries_.back())->stamps;
 }

@@ -2,7 +2,7 @@
 
 #include "picture.h"
 
-#include <vector>
+#include <deque>
 
 namespace crumblet {
 
@@ -24,7 +24,8 @@ public:
         Picture withBread; // the same with the bread drawn over it
     };
 
-    // The scratch states for this item picture (none: nullptr) under the current bread picture.
+    // The scratch states for this item picture (none: nullptr) under the current bread picture. They
+    // stay in place until the bread picture changes, so a frame may hold on to them while it draws.
     const Stamps& stamps(const Picture* item);
     void setBread(const Picture* bread);
 
@@ -34,7 +35,7 @@ private:
         Stamps stamps;
     };
     const Picture* bread_ = nullptr;
-    std::vector<Entry> entries_;
+    std::deque<Entry> entries_;
     const Entry* last_ = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "frame.h"
 
-#include "composition.h"
 #include "flight.h"
 
 #include <string>
@@ -20,7 +19,7 @@ void Frame::Timer2Timer()
     status_.lebel.set("レベル：" + std::to_string(s.level));
     // Moving every bread before drawing any keeps both the order of the random draws and the pixels.
     flyBreads(s, random_, pictures_, ports_.outerWidth());
-    composeFrame(s, background(), scratch_, pani2);
+    const std::vector<Rect>& changed = composition_.compose(s, background(), scratch_, pani2);
 
     status_.Label10.set(std::to_string(s.caughtCount) + "/" + std::to_string(s.level));
     status_.pansp.setPosition(s.caughtCount);
@@ -28,13 +27,14 @@ void Frame::Timer2Timer()
     s.Label6.set(std::to_string(s.c.left) + "," + std::to_string(s.c.top));
 
     if (ports_.mainWindow)
-        ports_.mainWindow->present(pani2);
+        ports_.mainWindow->present(pani2, changed);
 }
 
 void Frame::FormResize()
 {
     Timer2.stop();
     Timer2.start();
+    composition_.invalidate();
 }
 
 } // namespace crumblet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bread_scratch.h"
+#include "composition.h"
 #include "game_state.h"
 #include "pictures.h"
 #include "ports.h"
@@ -25,7 +26,11 @@ public:
     void FormResize();
 
     // Image4: the background, or none when it could not be loaded.
-    void setBackground(std::optional<Surface> background) { Image4 = std::move(background); }
+    void setBackground(std::optional<Surface> background)
+    {
+        Image4 = std::move(background);
+        composition_.invalidate();
+    }
     const Surface* background() const { return Image4 ? &*Image4 : nullptr; }
     const Surface& backBuffer() const { return pani2; }
 
@@ -40,6 +45,7 @@ private:
     std::optional<Surface> Image4;
     Surface pani2{kClientWidth, kClientHeight, kWhite};
     BreadScratch scratch_;
+    Composition composition_;
 };
 
 } // namespace crumblet

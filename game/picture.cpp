@@ -31,11 +31,18 @@ Picture::Picture(Surface image) : image_(std::move(image))
 
 void DrawMasked(Surface& dest, int x, int y, int width, int height, const Picture& source, int sx, int sy)
 {
-    // Source columns and rows that are both inside the region, inside the source and land inside dest.
-    const int colFrom = std::max({sx, 0, sx - x});
-    const int colTo = std::min({sx + width, source.width(), sx + dest.width - x});
-    const int rowFrom = std::max({sy, 0, sy - y});
-    const int rowTo = std::min({sy + height, source.height(), sy + dest.height - y});
+    drawMaskedWithin(dest.rect(), dest, x, y, width, height, source, sx, sy);
+}
+
+void drawMaskedWithin(const Rect& clip, Surface& dest, int x, int y, int width, int height, const Picture& source,
+                      int sx, int sy)
+{
+    const Rect within = intersected(clip, dest.rect());
+    // Source columns and rows that are both inside the region, inside the source and land inside the clip.
+    const int colFrom = std::max({sx, 0, sx - x + within.x});
+    const int colTo = std::min({sx + width, source.width(), sx + within.right() - x});
+    const int rowFrom = std::max({sy, 0, sy - y + within.y});
+    const int rowTo = std::min({sy + height, source.height(), sy + within.bottom() - y});
     // An empty region, or one whose rows hold no opaque pixel (an item that is all black).
     if (colFrom >= colTo || rowFrom >= rowTo || source.runsBegin(rowFrom) == source.runsEnd(rowTo - 1))
         return;
@@ -54,10 +61,16 @@ void DrawMasked(Surface& dest, int x, int y, int width, int height, const Pictur
 
 void drawOpaque(Surface& dest, int x, int y, const Surface& source)
 {
-    const int colFrom = std::max(0, -x);
-    const int colTo = std::min(source.width, dest.width - x);
-    const int rowFrom = std::max(0, -y);
-    const int rowTo = std::min(source.height, dest.height - y);
+    drawOpaqueWithin(dest.rect(), dest, x, y, source);
+}
+
+void drawOpaqueWithin(const Rect& clip, Surface& dest, int x, int y, const Surface& source)
+{
+    const Rect within = intersected(clip, dest.rect());
+    const int colFrom = std::max(0, within.x - x);
+    const int colTo = std::min(source.width, within.right() - x);
+    const int rowFrom = std::max(0, within.y - y);
+    const int rowTo = std::min(source.height, within.bottom() - y);
     if (colFrom >= colTo)
         return;
     for (int r = rowFrom; r < rowTo; ++r)

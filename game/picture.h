@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,6 +35,7 @@ struct Surface {
     Pixel* row(int y) { return pixels.data() + index(0, y); }
     const Pixel* row(int y) const { return pixels.data() + index(0, y); }
     bool empty() const { return width <= 0 || height <= 0; }
+    Rect rect() const { return {0, 0, width, height}; }
     bool operator==(const Surface&) const = default;
 
 private:
@@ -72,9 +75,14 @@ private:
 // pixel leaves the destination as it is, any other replaces it exactly. Clipped at the destination,
 // and the part of the region outside the source is not drawn.
 void DrawMasked(Surface& dest, int x, int y, int width, int height, const Picture& source, int sx, int sy);
+// The same, touching only the pixels of dest inside clip.
+void drawMaskedWithin(const Rect& clip, Surface& dest, int x, int y, int width, int height, const Picture& source,
+                      int sx, int sy);
 
 // Copies a surface opaque onto dest at (x, y), at its own size, clipped.
 void drawOpaque(Surface& dest, int x, int y, const Surface& source);
+// The same, touching only the pixels of dest inside clip.
+void drawOpaqueWithin(const Rect& clip, Surface& dest, int x, int y, const Surface& source);
 
 // Fills a rectangle of dest, clipped.
 void fillRect(Surface& dest, int x, int y, int width, int height, Pixel colour);

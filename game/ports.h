@@ -3,6 +3,8 @@
 #include "geometry.h"
 #include "picture.h"
 
+#include <vector>
+
 namespace crumblet {
 
 constexpr int kClientWidth = 632;
@@ -16,8 +18,9 @@ public:
     virtual int outerWidth() const = 0;
     // The outer top-left corner on the screen, frame included.
     virtual Point outerPosition() const = 0;
-    // Shows the composed back buffer.
-    virtual void present(const Surface& backBuffer) = 0;
+    // Shows the composed back buffer, of which only the changed rectangles differ from the last one
+    // shown.
+    virtual void present(const Surface& backBuffer, const std::vector<Rect>& changed) = 0;
     // Shows the window and brings it to the front.
     virtual void bringToFront() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "game.h"
 
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -114,27 +115,43 @@ struct Hasher {
     {
         h = mix(h, std::hash<std::string_view>()(text));
     }
+    // Two entries to a word: the bulk of the state is these tables.
     void operator()(const char*, const std::int32_t* first, std::size_t count)
     {
-        table(first, count, [](std::int32_t v) { return static_cast<std::uint32_t>(v); });
+        words(count / 2, [first](std::size_t w) {
+            std::uint64_t pair;
+            std::memcpy(&pair, first + 2 * w, sizeof pair);
+            return pair;
+        });
+        if (count % 2)
+            h = mix(h, static_cast<std::uint32_t>(first[count - 1]));
+        h = mix(h, count);
     }
     // A picture by its place, not its address: a recording's digests must hold in another run.
     void operator()(const char*, const Game& g, const Picture* const* first, std::size_t count)
     {
-        table(first, count, [&g](const Picture* p) { return static_cast<std::uint64_t>(pictureId(g, p)); });
+        words(count, [&g, first](std::size_t w) { return static_cast<std::uint64_t>(pictureId(g, first[w])); });
+        h = mix(h, count);
     }
-    // The bread tables are the bulk: four independent lanes keep the multiplier busy.
-    template <class T, class Word>
-    void table(const T* first, std::size_t count, Word word)
+    // Four independent lanes keep the multiplier busy. Every step is one to one on its lane (an
+    // exclusive or, then a product with an odd number), so a change in any one word always shows.
+    template <class Word>
+    void words(std::size_t count, Word word)
     {
-        std::uint64_t lanes[4] = {h, h + 1, h + 2, h + 3};
+        std::uint64_t a = h;
+        std::uint64_t b = h + 1;
+        std::uint64_t c = h + 2;
+        std::uint64_t d = h + 3;
         std::size_t i = 0;
-        for (; i + 4 <= count; i += 4)
-            for (std::size_t k = 0; k < 4; ++k)
-                lanes[k] = (lanes[k] ^ word(first[i + k])) * kMix;
+        for (; i + 4 <= count; i += 4) {
+            a = (a ^ word(i)) * kMix;
+            b = (b ^ word(i + 1)) * kMix;
+            c = (c ^ word(i + 2)) * kMix;
+            d = (d ^ word(i + 3)) * kMix;
+        }
         for (; i < count; ++i)
-            lanes[0] = (lanes[0] ^ word(first[i])) * kMix;
-        h = mix(mix(mix(mix(h, lanes[0]), lanes[1]), lanes[2]), lanes[3] ^ count);
+            a = (a ^ word(i)) * kMix;
+        h = mix(mix(mix(mix(h, a), b), c), d);
     }
 };
 

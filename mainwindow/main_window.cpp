@@ -5,10 +5,11 @@
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QRegion>
 
-#include <cstring>
 #include <utility>
 
 namespace crumblet {
@@ -68,63 +69,35 @@ void MainWindow::bringToFront()
     activateWindow();
 }
 
-namespace {
-
-// Where the frame differs from what the screen shows: the rows' changed spans, merged into
-// rectangles over runs of changed rows. The screen's copy is brought up to date on the way.
-QRegion takeChanges(Surface& shown, const Surface& frame)
-{
-    if (shown.width != frame.width || shown.height != frame.height) {
-        shown = frame;
-        return QRegion(0, 0, frame.width, frame.height);
-    }
-    const auto rowBytes = static_cast<std::size_t>(frame.width) * sizeof(Pixel);
-    QRegion changed;
-    QRect band;
-    for (int y = 0; y < frame.height; ++y) {
-        Pixel* a = shown.row(y);
-        const Pixel* b = frame.row(y);
-        if (std::memcmp(a, b, rowBytes) == 0) {
-            if (!band.isNull())
-                changed += std::exchange(band, QRect());
-            continue;
-        }
-        int left = 0;
-        while (a[left] == b[left])
-            ++left;
-        int right = frame.width - 1;
-        while (a[right] == b[right])
-            --right;
-        std::memcpy(a + left, b + left, static_cast<std::size_t>(right - left + 1) * sizeof(Pixel));
-        const QRect span(left, y, right - left + 1, 1);
-        band = band.isNull() ? span : band.united(span);
-    }
-    if (!band.isNull())
-        changed += band;
-    return changed;
-}
-
-} // namespace
-
-void MainWindow::present(const Surface& backBuffer)
+void MainWindow::present(const Surface& backBuffer, const std::vector<Rect>& changed)
 {
     // A frame repaints only what changed since the last: a game standing still costs next to nothing
-    // on its way to the screen.
-    presented_ = &backBuffer;
-    const QRegion changed = takeChanges(shown_, backBuffer);
-    if (!changed.isEmpty())
-        update(changed);
+    // on its way to the screen. Another buffer than the last is shown whole.
+    if (presented_ != &backBuffer) {
+        presented_ = &backBuffer;
+        update();
+        return;
+    }
+    QRegion region;
+    for (const Rect& r : changed)
+        region += QRect(r.x, r.y, r.width, r.height);
+    if (!region.isEmpty())
+        update(region);
 }
 
-void MainWindow::paintEvent(QPaintEvent*)
+void MainWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // On a high-density screen the frame is scaled pixel for pixel: the art stays sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (presented_)
-        painter.drawImage(0, 0, asImage(*presented_));
-    else
+    if (!presented_) {
         painter.fillRect(rect(), Qt::white); // the back buffer's colour before its first frame
+        return;
+    }
+    // The buffer is shown in place, not copied; only the asked-for parts are drawn.
+    const QImage frame = asImage(*presented_);
+    for (const QRect& r : event->region())
+        painter.drawImage(r.topLeft(), frame, r);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -5,7 +5,6 @@
 #include "player_input.h"
 #include "ports.h"
 
-#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -25,7 +24,7 @@ public:
 
     int outerWidth() const override;
     Point outerPosition() const override;
-    void present(const Surface& backBuffer) override;
+    void present(const Surface& backBuffer, const std::vector<Rect>& changed) override;
     void bringToFront() override;
 
 protected:
@@ -42,7 +41,6 @@ private:
     std::vector<Watch> watches_;
     std::unique_ptr<PlayerInput> input_;
     const Surface* presented_ = nullptr;
-    Surface shown_; // what the screen shows: only what differs from it is painted again
 };
 
 } // namespace crumblet

@@ -74,7 +74,10 @@ public:
         });
         return p;
     }
-    void present(const Surface& backBuffer) override { window_.present(backBuffer); }
+    void present(const Surface& backBuffer, const std::vector<Rect>& changed) override
+    {
+        window_.present(backBuffer, changed);
+    }
     void bringToFront() override { window_.bringToFront(); }
 
 private:

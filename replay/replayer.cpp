@@ -78,10 +78,10 @@ public:
     {
         return positions_.read([](const Event& e) { return Point{e.x, e.y}; });
     }
-    void present(const Surface& backBuffer) override
+    void present(const Surface& backBuffer, const std::vector<Rect>& changed) override
     {
         if (shown_)
-            shown_->present(backBuffer);
+            shown_->present(backBuffer, changed);
     }
     void bringToFront() override
     {

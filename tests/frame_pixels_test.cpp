@@ -216,6 +216,30 @@ TEST_F(FramePixels, CorrectedStartLevelDrawsTheOtherBread)
     framesMatch(20, "corrected start level");
 }
 
+// The frame keeps what it drew last and redraws only where stamps changed; a new background or a
+// resize changes what lies under every stamp, so the next frame is drawn whole.
+TEST_F(FramePixels, ANewBackgroundOrAResizeRedrawsTheWholeFrame)
+{
+    createWith(scenery(kClientWidth, kClientHeight));
+    f.start("3");
+    framesMatch(3, "first background");
+    const std::vector<Rect> whole{Rect{0, 0, kClientWidth, kClientHeight}};
+    Surface other = scenery(kClientWidth, kClientHeight);
+    for (Pixel& p : other.pixels)
+        p ^= 0x00ffffffu;
+    f.game.frame.setBackground(other);
+    frameMatches("other background");
+    EXPECT_EQ(f.window.changed, whole);
+    framesMatch(2, "other background, later");
+    f.game.frame.setBackground(std::nullopt);
+    frameMatches("no background");
+    EXPECT_EQ(f.window.changed, whole);
+    framesMatch(2, "no background, later");
+    f.game.frame.FormResize();
+    frameMatches("after a resize");
+    EXPECT_EQ(f.window.changed, whole);
+}
+
 // The two breads are told apart by colour here, whatever the art shows.
 TEST(FrameBreadPicture, ChangedInTheStateIsDrawnFromTheNextFrame)
 {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 
@@ -427,6 +428,39 @@ private slots:
         fx.start("3");
         fx.time.advance(500);
         QCOMPARE(fx.status.Label11.get(), std::string("14"));
+    }
+
+    // The window repaints only what each frame changed; what reaches the screen must still be the
+    // whole frame, every frame, wherever the pad does not cover it.
+    void theScreenShowsEveryFrameWhole()
+    {
+        test::GameFixture fx;
+        MainWindow window(fx.game.state, fx.game.runInput());
+        const AttachedPorts ports(fx.game.ports, {&window, nullptr, nullptr});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QRegion sky(window.rect());
+        for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                sky -= child->geometry();
+        fx.create();
+        fx.start("40");
+        for (int frame = 0; frame < 30; ++frame) {
+            fx.state.c.left += 7;
+            fx.written();
+            fx.time.advance(100);
+            QApplication::processEvents();
+            const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), QSize(kClientWidth, kClientHeight));
+            const Surface& expected = fx.game.frame.backBuffer();
+            for (const QRect& r : sky)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        if ((shown.pixel(x, y) | 0xff000000u) != expected.at(x, y))
+                            QFAIL(qPrintable(QStringLiteral("frame %1: (%2, %3) shows %4, not %5")
+                                                 .arg(frame).arg(x).arg(y)
+                                                 .arg(shown.pixel(x, y), 8, 16).arg(expected.at(x, y), 8, 16)));
+        }
     }
 
     void resizeRestartsTheFrameTimer()

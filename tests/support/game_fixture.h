@@ -15,16 +15,22 @@
 
 namespace crumblet::test {
 
-// The main window as a test sees it: a fixed outer width and place, and a count of presented frames.
+// The main window as a test sees it: a fixed outer width and place, a count of presented frames
+// and the rectangles the last one changed.
 class FakeWindow final : public MainWindowPort {
 public:
     int width = 638;
     Point position{293, 144};
     int frames = 0;
+    std::vector<Rect> changed; // the last frame's
     int broughtToFront = 0;
     int outerWidth() const override { return width; }
     Point outerPosition() const override { return position; }
-    void present(const Surface&) override { ++frames; }
+    void present(const Surface&, const std::vector<Rect>& changedRects) override
+    {
+        ++frames;
+        changed = changedRects;
+    }
     void bringToFront() override { ++broughtToFront; }
 };
 

@@ -45,7 +45,7 @@ public:
 
     int outerWidth() const override { return kClientWidth; } // the replay reads the recorded one
     Point outerPosition() const override { return {}; }
-    void present(const Surface& backBuffer) override
+    void present(const Surface& backBuffer, const std::vector<Rect>&) override
     {
         if (!rolling_)
             return;
