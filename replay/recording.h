@@ -19,8 +19,9 @@ namespace crumblet {
 //   game 2.0
 //   clock 12
 //   12 0 seed 3735928559
-//   40 0 marker no
 //   40 0 background ok
+//   40 0 seed 1813211918
+//   40 0 marker no
 //   40 0 open input =開始レベル設定 =開始レベルを入力してください(1-2500)：
 //   1873 31 close =5
 //   1875 2 input FormKeyDown 102
@@ -29,7 +30,8 @@ namespace crumblet {
 //   …
 //   93012 4 end
 //
-// Texts are escaped: a backslash as \\, a space as \s, other control characters as \xHH.
+// A text starts with "=" and is escaped: a backslash as \\, a space as \s, other control characters
+// as \xHH.
 inline constexpr int kRecordingFormat = 1;
 
 enum class EventKind {
