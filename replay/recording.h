@@ -26,7 +26,7 @@ namespace crumblet {
 //   1873 31 close =5
 //   1875 2 input FormKeyDown 102
 //   1877 1 late
-//   2000 3 digest 5f0c2e71a94b03d8 5
+//   2012 3 digest 5f0c2e71a94b03d8 5
 //   …
 //   93012 4 end
 //
