@@ -31,13 +31,7 @@ public:
     Point position() const override
     {
         const Point p = cursor_.position();
-        readings_.read(p, [this, p](std::int64_t reads) {
-            Event e = recorder_.event(EventKind::cursor);
-            e.reads = reads;
-            e.x = p.x;
-            e.y = p.y;
-            recorder_.write(e);
-        });
+        readings_.read(p, [this, p](std::int64_t reads) { recorder_.reading(EventKind::cursor, reads, p.x, p.y); });
         return p;
     }
     void moveTo(Point p) override { cursor_.moveTo(p); }
@@ -54,24 +48,13 @@ public:
     int outerWidth() const override
     {
         const int w = window_.outerWidth();
-        widths_.read(w, [this, w](std::int64_t reads) {
-            Event e = recorder_.event(EventKind::width);
-            e.reads = reads;
-            e.x = w;
-            recorder_.write(e);
-        });
+        widths_.read(w, [this, w](std::int64_t reads) { recorder_.reading(EventKind::width, reads, w, 0); });
         return w;
     }
     Point outerPosition() const override
     {
         const Point p = window_.outerPosition();
-        positions_.read(p, [this, p](std::int64_t reads) {
-            Event e = recorder_.event(EventKind::window);
-            e.reads = reads;
-            e.x = p.x;
-            e.y = p.y;
-            recorder_.write(e);
-        });
+        positions_.read(p, [this, p](std::int64_t reads) { recorder_.reading(EventKind::window, reads, p.x, p.y); });
         return p;
     }
     void present(const Surface& backBuffer, const std::vector<Rect>& changed) override
@@ -128,6 +111,15 @@ Event Recorder::event(EventKind kind)
     e.kind = kind;
     pumps_ = 0;
     return e;
+}
+
+void Recorder::reading(EventKind kind, std::int64_t reads, int x, int y)
+{
+    Event e = event(kind);
+    e.reads = reads;
+    e.x = x;
+    e.y = y;
+    write(e);
 }
 
 std::uint32_t Recorder::seed(const std::function<std::uint32_t()>& read)

@@ -41,6 +41,8 @@ private:
 
     Event event(EventKind kind);
     void write(const Event& e) { writer_.write(e); }
+    // A reading that changed, after this many readings since the last one written.
+    void reading(EventKind kind, std::int64_t reads, int x, int y);
     void pumped(bool late);
     void digest();
 
