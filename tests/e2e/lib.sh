@@ -58,13 +58,16 @@ server_answers() { timeout 5 xprop -root _NET_ACTIVE_WINDOW >/dev/null 2>&1; }
 wm_running_or_ended() { wm_running || ! kill -0 "$wm" 2>/dev/null; }
 
 # Now and then openbox cannot open a display that has only just come up, and ends at once: it is
-# started again then.
+# started again then. Its own settings, but without the minimise animation: a window restored while
+# that plays is hidden again at its end, and a test restores at once, faster than any player.
 start_window_manager() {
   require_tools openbox xprop xset
   wait_for 10 server_answers || fail "the X server does not answer; log: $work/xvfb.log"
+  [[ -f $work/openbox.xml ]] ||
+    sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' /etc/xdg/openbox/rc.xml >"$work/openbox.xml"
   local attempt
   for attempt in 1 2 3; do
-    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    openbox --sm-disable --config-file "$work/openbox.xml" >>"$work/openbox.log" 2>&1 &
     wm=$!
     wait_for 10 wm_running_or_ended
     wm_running && return 0
@@ -188,6 +191,8 @@ find_window() {
 }
 
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
+is_viewable() { timeout 5 xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+is_hidden() { ! is_viewable "$1"; }
 
 # Sets ox, oy to the top-left corner of window $1's client area on the screen, and ow, oh to its
 # size.
@@ -206,8 +211,11 @@ close_and_expect_exit_0() {
   local window=$1 app=$2 seconds=$3 rc=0
   timeout 10 /usr/bin/python3 "$read_screen" close --window "$window" ||
     fail "could not ask the main window to close"
-  wait_for "$seconds" has_ended "$app" ||
+  wait_for "$seconds" has_ended "$app" || {
+    # A box that came just before the close keeps the main window from closing: name what is shown.
+    echo "the windows shown: $(visible_windows | tr '\n' ';')"
     fail "the program still runs $seconds s after its main window was asked to close"
+  }
   wait "$app" || rc=$?
   ((rc == 0)) || { echo "FAIL exit code $rc after closing the main window"; return 1; }
 }

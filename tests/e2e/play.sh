@@ -108,8 +108,15 @@ answer_box() {
   text=$(timeout 20 "$py" "$screen_py" box --pid "$app" --caption "$1") || fail "cannot read the box: $text"
   [[ $text == "$2" ]] || fail "the box $1 says [$text]"
   echo "box $1: [$text]"
-  timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$box"
-  timeout 5 xdotool key Return
+  # Under load a Return can come before the box has the keyboard: it is pressed again then, but only
+  # while the box is still there to take it.
+  local attempt
+  for attempt in 1 2 3; do
+    { timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$box"; } &&
+      timeout 5 xdotool key Return
+    wait_for 3 is_hidden "$box" && return 0
+  done
+  fail "the box $1 is still open after Return"
 }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }

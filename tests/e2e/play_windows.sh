@@ -17,8 +17,6 @@ expect_motif_hints() {
   echo "$2: _MOTIF_WM_HINTS $seen"
 }
 
-is_viewable() { timeout 5 xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-is_hidden() { ! is_viewable "$1"; }
 is_iconic() { timeout 5 xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 is_active() { [[ $(timeout 5 xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 
