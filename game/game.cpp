@@ -36,8 +36,8 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
     timers.Timer2.setHandler([this] { frame.Timer2Timer(); });
     timers.Timer4.setHandler([this] { Timer4Timer(); });
     // The logic tick reads nothing but the state: once a run of it changes nothing, the next
-    // would not either, until another handler, an input or a box's answer comes.
-    timers.Timer4.skipWhileSettled([this] { return stateDigest(*this); });
+    // would not either, until what it reads or writes changes.
+    timers.Timer4.skipWhileSettled([this] { return logicTickDigest(*this); });
     timers.stopt.setHandler([this] { catching.stoptTimer(); });
     timers.ami.setHandler([this] { items.amiTimer(); });
     timers.slow.setHandler([this] { items.slowTimer(); });
@@ -103,10 +103,8 @@ void Game::dispatch(const Input& in)
 
 void Game::handle(const std::function<void()>& handler)
 {
-    // Before as well: a box the handler opens runs the logic tick again.
-    scheduler_.unsettle();
     errors_.run(handler);
-    scheduler_.unsettle();
+    scheduler_.stateMayHaveChanged();
 }
 
 void Game::FormCreate(const PictureReader& read)
@@ -150,8 +148,11 @@ void Game::Boxes::errorReport(const std::string& message)
     closed("");
 }
 
+// The box's loop runs the timers, the logic tick too where the handler that opens it changed what
+// the tick reads.
 void Game::Boxes::opened(const char* kind, const std::string& caption, const std::string& text)
 {
+    game_.scheduler_.stateMayHaveChanged();
     if (game_.listener)
         game_.listener->boxOpened(kind, caption, text);
 }
@@ -160,7 +161,7 @@ void Game::Boxes::opened(const char* kind, const std::string& caption, const std
 void Game::Boxes::closed(const std::string& answer)
 {
     game_.scheduler_.sync();
-    game_.scheduler_.unsettle();
+    game_.scheduler_.stateMayHaveChanged();
     if (game_.listener)
         game_.listener->boxClosed(answer);
 }

@@ -1,6 +1,7 @@
 #include "scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace crumblet {
 
@@ -65,14 +66,24 @@ void Timer::fire()
         const std::uint64_t before = digest_();
         const std::uint64_t generation = ++scheduler_.generation_;
         run();
-        // Settled only when this run alone changed nothing: a box's loop may have run others.
-        settled_ = scheduler_.generation_ == generation && digest_() == before;
+        // Settled only when this run alone changed nothing: a box's loop may have run others, and
+        // this timer too, which may have left it settled.
+        if (scheduler_.generation_ == generation && digest_() == before) {
+            settled_ = true;
+            settledAt_ = before;
+        } else if (settled_) {
+            wake();
+        }
         return;
     }
-    // Before the handler as well: a box it opens runs the settled ticks again.
-    scheduler_.unsettle();
     run();
-    scheduler_.unsettle();
+    scheduler_.stateMayHaveChanged();
+}
+
+void Timer::wake()
+{
+    due_ = dueAfterPassedTicks();
+    settled_ = false;
 }
 
 void Timer::run()
@@ -90,14 +101,13 @@ Timer& Scheduler::add(std::string name, int intervalMs, bool enabled)
     return timers_.emplace_back(*this, std::move(name), intervalMs, enabled);
 }
 
-void Scheduler::unsettle()
+void Scheduler::stateMayHaveChanged()
 {
     ++generation_;
     bool woken = false;
     for (Timer& t : timers_)
-        if (t.settled_) {
-            t.due_ = t.dueAfterPassedTicks();
-            t.settled_ = false;
+        if (t.settled_ && t.digest_() != t.settledAt_) {
+            t.wake();
             woken = woken || t.enabled_;
         }
     if (woken)
@@ -127,6 +137,8 @@ void Scheduler::runDue()
         pumped_(t->due_ < now);
     for (; t; t = earliestDue(now))
         t->fire();
+    // The tick is over: every timer due now has had its turn, a settled one too.
+    lastFiredOrder_ = std::numeric_limits<int>::max();
 }
 
 std::optional<std::int64_t> Scheduler::nextDue() const

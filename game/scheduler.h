@@ -27,9 +27,9 @@ public:
     void stop() { enabled_ = false; }
     void setInterval(int ms);
 
-    // For a timer whose handler reads nothing but the state that the digest covers: once a run has
-    // changed nothing, its ticks pass without running it (and without waking anyone) until
-    // something else may have changed the state. Its due time moves on as if it had run.
+    // For a timer whose handler reads and writes nothing but what the digest covers: once a run has
+    // changed nothing, its ticks pass without running it (and without waking anyone) until the
+    // digest moves. Its due time moves on as if it had run.
     using Digest = std::function<std::uint64_t()>;
     void skipWhileSettled(Digest digest) { digest_ = std::move(digest); }
     bool settled() const { return settled_; }
@@ -43,6 +43,7 @@ private:
     friend class Scheduler;
     void fire();
     void run();
+    void wake(); // no longer settled, due at its next tick not yet passed
     std::int64_t dueAfterPassedTicks() const;
 
     Scheduler& scheduler_;
@@ -54,6 +55,7 @@ private:
     std::function<void()> handler_;
     Digest digest_;
     bool settled_ = false;
+    std::uint64_t settledAt_ = 0; // the digest when it settled
 };
 
 // Owns the timers and fires those that are due. Whoever pumps it (a Qt timer in the program, the
@@ -88,9 +90,10 @@ public:
     // When the next timer is due, if any runs. A settled timer is not waited for.
     std::optional<std::int64_t> nextDue() const;
 
-    // Something outside the timers happened (an input, a box's answer): settled timers run again
-    // from their next tick.
-    void unsettle();
+    // Something may have changed the state (a handler ran, an input came, a box opens or has been
+    // answered): a settled timer whose digest moved runs again from its next tick. A box's loop
+    // runs the timers again, so the program says so before it opens one.
+    void stateMayHaveChanged();
 
     // Told whenever the next due time may have moved earlier (a timer started, an interval set,
     // a settled timer woken), so that a pump asleep until a later time can look again.
@@ -121,8 +124,8 @@ private:
     Observer afterEachRun_;
     PumpListener pumped_;
     bool everyTick_ = false;
-    // Counts every handler run and every unsettling event, so that a run knows whether anything
-    // else happened while it ran (a box's nested loop).
+    // Counts every handler run and every event that may have changed the state, so that a run
+    // knows whether anything else happened while it ran (a box's nested loop).
     std::uint64_t generation_ = 0;
     // The last tick fired: ticks due before it, and at its time those of earlier-created timers,
     // have been passed.

@@ -100,6 +100,46 @@ void visitState(const Game& g, Visitor& v)
     }
 }
 
+// The logic tick's fields. Only a catch writes the stamina, the stun and the pad, and a catch
+// always counts: the caught count tells of it. The level's end always moves the level on.
+template <class Visitor>
+void visitLogicTick(const Game& g, Visitor& v)
+{
+    const GameState& s = g.state;
+    v("state.mouthOpen", s.mouthOpen);
+    v("state.netMode", s.netMode);
+    v("state.slowInUse", s.slowInUse);
+    v("state.caughtCount", s.caughtCount);
+    v("state.level", s.level);
+    v("state.elapsedSeconds", s.elapsedSeconds);
+    v("state.inventory", s.inventory.data(), s.inventory.size());
+    for (const Tool* tool : {&s.ToolButton1, &s.ToolButton2, &s.ToolButton3, &s.ToolButton4, &s.ToolButton5})
+        v("state.ToolButton.available", tool->available);
+
+    const StatusWindowState& w = g.status;
+    for (const Observed<std::string>* text : {&w.Label9, &w.Label1, &w.Label2, &w.Label3, &w.Label4, &w.Label5,
+                                             &w.Label6, &w.Label7})
+        v("status.Label", text->get());
+    for (const ItemPictureState* item : {&w.it7, &w.it5, &w.it1, &w.it3, &w.it4, &w.it6, &w.it8}) {
+        v("status.it.enabled", item->enabled.get());
+        v("status.it.handCursor", item->handCursor.get());
+    }
+
+    // With the mouth shut and the net away the tick looks at no bread and no place.
+    if (s.mouthOpen != 1 && s.netMode != 10)
+        return;
+    v("status.tai", w.tai.position());
+    for (const Sprite* sprite : {&s.c, &s.bigami}) {
+        const std::int32_t place[] = {sprite->left, sprite->top, sprite->width, sprite->height};
+        v("state.place", place, std::size(place));
+    }
+    const std::size_t breads = static_cast<std::size_t>(s.level) + 1;
+    v("state.breadX", s.breadX.data(), breads);
+    v("state.breadY", s.breadY.data(), breads);
+    v("state.breadLive", s.breadLive.data(), breads);
+    v("state.breadItem", s.breadItem.data(), breads);
+}
+
 constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v)
@@ -178,6 +218,13 @@ std::uint64_t stateDigest(const Game& game)
 {
     Hasher hasher;
     visitState(game, hasher);
+    return hasher.h;
+}
+
+std::uint64_t logicTickDigest(const Game& game)
+{
+    Hasher hasher;
+    visitLogicTick(game, hasher);
     return hasher.h;
 }
 

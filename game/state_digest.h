@@ -14,6 +14,13 @@ class Game;
 // timers. A digest tells whether anything changed; the field by field comparison says what.
 std::uint64_t stateDigest(const Game& game);
 
+// What the logic tick (`Timer4Timer`) reads and writes, and nothing else: the counts, the tools and
+// their pictures, the status texts it writes, what ends the level and, while the mouth is open or
+// the net is out, what it can catch. While this digest stays the same, a run of the tick would
+// change nothing that the last one did not. A field the tick comes to read or write must be added
+// here, or the skipped ticks part from the ticks run every millisecond.
+std::uint64_t logicTickDigest(const Game& game);
+
 // The same fields by name, each value as text: kept to compare with another game later.
 using StateFields = std::vector<std::pair<std::string, std::string>>;
 StateFields stateFields(const Game& game);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace crumblet::test {
 namespace {
@@ -420,6 +422,31 @@ TEST_F(CatchingTest, AClearFromLevel9999To10000)
     time.advance(1);
     EXPECT_EQ(state.breadLive[10000], 0);
     EXPECT_EQ(state.caughtCount, 1);
+}
+
+// The logic tick wakes only for what it looks at: with the mouth shut and the net away, neither the
+// rival's steps nor the flying breads nor gravity wake it, only the level clock's second. With the
+// mouth open it looks at the breads after every frame that moved them.
+TEST_F(CatchingTest, TheLogicTickWakesOnlyForWhatItLooksAt)
+{
+    create();
+    start("1");
+    time.advance(6'000); // past the level's hop
+    std::map<std::string, int> runs;
+    time.scheduler().setAfterEachRun([&](const Timer& t) { ++runs[t.name()]; });
+
+    time.advance(10'000);
+    EXPECT_EQ(runs["rctr"], 200);
+    EXPECT_EQ(runs["Timer2"], 100);
+    EXPECT_EQ(runs["Timer1"], 100);
+    EXPECT_LE(runs["Timer4"], 10 + 1); // after each of the clock's seconds, settling at once
+
+    runs.clear();
+    game.handle([this] { game.player.FormKeyDown(key::Numpad5); });
+    time.advance(10'000);
+    EXPECT_EQ(state.mouthOpen, 1);
+    EXPECT_GE(runs["Timer4"], runs["Timer2"]);
+    EXPECT_LT(runs["Timer4"], runs["Timer2"] + runs["rctr"]);
 }
 
 } // namespace

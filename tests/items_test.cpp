@@ -175,6 +175,7 @@ TEST_F(ItemsTest, SlowModeStretchesTheFrameForTenSeconds)
     for (int i = 1; i <= 5; ++i)
         state.breadLive[static_cast<std::size_t>(i)] = 0;
     state.caughtCount = 5;
+    written();
     time.advance(1); // the level clear
     ASSERT_EQ(state.level, 6);
     EXPECT_EQ(game.timers.Timer2.interval(), 700);

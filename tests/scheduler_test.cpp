@@ -144,8 +144,9 @@ TEST_F(SchedulerTest, TheVirtualClockNeverRunsBackwardsAfterABoxInsideAnAdvance)
     EXPECT_EQ(frames.back(), 2100);
 }
 
-// A 1 ms timer whose handler changes a counter until it reaches `settlesAt`: the digest is the
-// counter, so every run after that changes nothing and the timer settles.
+// A 1 ms timer whose handler changes a counter until it reaches `settlesAt`: the digest is what it
+// reads and writes, the counter and its end, so every run after that changes nothing and the timer
+// settles.
 struct SettlingTimers {
     SimulatedTime time;
     Scheduler& scheduler = time.scheduler();
@@ -162,7 +163,7 @@ struct SettlingTimers {
             if (state < settlesAt)
                 ++state;
         });
-        t.skipWhileSettled([this] { return static_cast<std::uint64_t>(state); });
+        t.skipWhileSettled([this] { return static_cast<std::uint64_t>(state) << 32 | static_cast<std::uint32_t>(settlesAt); });
         return t;
     }
     Timer& other(char name, int interval, std::function<void()> then = {})
@@ -187,13 +188,14 @@ TEST(Settling, ASettledTimerRunsAgainAtTheTickTheEveryTickScheduleWouldRunItAt)
         bool createdBeforeTheOther;
         std::vector<std::int64_t> runs;
     };
-    for (const Case& c : {Case{false, {1, 100, 200, 300}}, Case{true, {1, 101, 201, 301}}}) {
+    for (const Case& c : {Case{false, {1, 100, 101, 200, 201, 300, 301}}, Case{true, {1, 101, 102, 201, 202, 301, 302}}}) {
         SettlingTimers t;
+        const auto moveTheEnd = [&t] { ++t.settlesAt; };
         if (c.createdBeforeTheOther) {
             t.settling();
-            t.other('a', 100);
+            t.other('a', 100, moveTheEnd);
         } else {
-            t.other('a', 100);
+            t.other('a', 100, moveTheEnd);
             t.settling();
         }
         t.time.advance(350);
@@ -211,33 +213,56 @@ TEST_F(SettlingTest, ARunThatChangedSomethingIsFollowedByTheNextTick)
 }
 
 // Nothing is due while the only timer is settled, yet its due time moves on as if it ran; an
-// outside event (an input) brings its next tick back, the one after the event.
-TEST_F(SettlingTest, AnOutsideEventWakesASettledTimerAtItsNextTick)
+// outside event (an input) that changes what it reads brings its next tick back, the one after the
+// event. One that changes nothing of it leaves it asleep.
+TEST_F(SettlingTest, AnOutsideEventWakesASettledTimerAtItsNextTickWhenItsDigestMoved)
 {
     Timer& t = settling();
     time.advance(37);
     EXPECT_TRUE(t.settled());
     EXPECT_EQ(scheduler.nextDue(), std::nullopt);
     EXPECT_EQ(t.due(), 38);
-    scheduler.unsettle();
+    scheduler.stateMayHaveChanged();
+    EXPECT_EQ(scheduler.nextDue(), std::nullopt);
+    settlesAt = 1;
+    scheduler.stateMayHaveChanged();
     EXPECT_EQ(scheduler.nextDue(), 38);
     time.advance(5);
-    EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 38}));
+    EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 38, 39}));
+    EXPECT_EQ(state, 1);
 }
 
-// A box opened by another timer's handler: the settled timer ticks inside it as it would every
-// millisecond until it settles again, and once more after the box, whose answer may change things.
+// Another timer's run that changes nothing the settled one reads does not wake it.
+TEST_F(SettlingTest, AnotherTimersRunWakesTheSettledTimerOnlyWhenItsDigestMoved)
+{
+    other('a', 10);
+    other('b', 25, [this] {
+        if (time.now() == 75)
+            ++settlesAt;
+    });
+    settling();
+    time.advance(100);
+    EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 75, 76}));
+    EXPECT_EQ(others.size(), 14u);
+}
+
+// A box opened by another timer's handler (the program says so before its loop runs): the settled
+// timer ticks inside it as it would every millisecond until it settles again, and once more after
+// the box where the answer changed what it reads.
 TEST_F(SettlingTest, ABoxOpenedByAnotherHandlerRunsTheSettledTimerInsideAndAfterIt)
 {
     other('a', 100, [this] {
         if (time.now() == 100) {
             settlesAt = 2;
-            time.advance(20); // the box is open
+            scheduler.stateMayHaveChanged(); // the box opens
+            time.advance(20);
+            settlesAt = 3; // its answer
+            scheduler.stateMayHaveChanged();
         }
     });
     settling();
     time.advance(150);
-    EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 100, 101, 102, 121}));
+    EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 100, 101, 102, 121, 122}));
 }
 
 // The tests' switch: every tick runs, as it would without skipping.
@@ -258,9 +283,12 @@ TEST_F(SettlingTest, ThePumpHearsWhenTheNextDueTimeMayHaveMovedEarlier)
     settling();
     time.advance(10);
     EXPECT_EQ(told, 0);
-    scheduler.unsettle();
+    scheduler.stateMayHaveChanged(); // nothing it reads changed
+    EXPECT_EQ(told, 0);
+    settlesAt = 1;
+    scheduler.stateMayHaveChanged();
     EXPECT_EQ(told, 1);
-    scheduler.unsettle(); // it was awake already
+    scheduler.stateMayHaveChanged(); // it was awake already
     EXPECT_EQ(told, 1);
     stopped.start();
     stopped.start(); // running already

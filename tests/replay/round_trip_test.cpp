@@ -133,7 +133,7 @@ TEST_F(ChangedRecording, AWalkStartedAMillisecondLaterIsToldApart)
     const auto [line, later] = moved("input SpeedButton3MouseDown", 1);
     const Verification v = verifyWith(line, later);
     EXPECT_EQ(v.status, 1) << joined(v.lines);
-    EXPECT_NE(v.lines.front().find("differs from the recording's (digest"), std::string::npos) << joined(v.lines);
+    EXPECT_NE(v.lines.front().find("parts from the recording at"), std::string::npos) << joined(v.lines);
 }
 
 TEST_F(ChangedRecording, AnotherAnswerToThePromptIsToldApart)

@@ -118,7 +118,7 @@ struct GameFixture {
     }
     // A test that writes the state itself, as only handlers do in the game, tells the settled
     // logic tick to look again.
-    void written() { time.scheduler().unsettle(); }
+    void written() { time.scheduler().stateMayHaveChanged(); }
 
     void start(const std::string& answer) { start(answer, TempFolder().path()); }
     void start(const std::string& answer, const std::filesystem::path& folder)
