@@ -1,5 +1,6 @@
-// The cost of one logic tick, both halves, when nothing changes, and of the digest that lets the
-// scheduler skip the ticks that would change nothing.
+// The cost of one logic tick, both halves, when nothing changes; of the tick's digest that lets the
+// scheduler skip the ticks that would change nothing; and of the whole state's digest that a
+// recording holds once a second.
 #include "fake_dialogs.h"
 #include "game.h"
 #include "scheduler.h"
@@ -51,8 +52,18 @@ BENCHMARK(BM_LogicTick)
     ->ArgsProduct({{1, 2500, 9999, 12000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
-// The whole state's digest, taken before and after every logic tick that runs: it decides whether
-// the next ticks may be skipped.
+// The tick's digest, taken before and after every logic tick that runs and after every other
+// handler: it decides whether the next ticks may be skipped. It looks at the breads only while the
+// mouth is open.
+void BM_LogicTickDigest(benchmark::State& st)
+{
+    QuietGame quiet(static_cast<int>(st.range(0)), st.range(1) != 0);
+    for (auto _ : st)
+        benchmark::DoNotOptimize(logicTickDigest(quiet.game));
+    st.SetLabel(st.range(1) ? "mouth open" : "mouth shut");
+}
+BENCHMARK(BM_LogicTickDigest)->ArgsProduct({{1, 2500, 12000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
 void BM_StateDigest(benchmark::State& st)
 {
     QuietGame quiet(static_cast<int>(st.range(0)), false);
