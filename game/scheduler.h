@@ -31,7 +31,12 @@ public:
     // changed nothing, its ticks pass without running it (and without waking anyone) until the
     // digest moves. Its due time moves on as if it had run.
     using Digest = std::function<std::uint64_t()>;
-    void skipWhileSettled(Digest digest) { digest_ = std::move(digest); }
+    void skipWhileSettled(Digest digest)
+    {
+        digest_ = std::move(digest);
+        if (!digest_ && settled_) // nothing could tell any more when to wake it
+            wake();
+    }
     bool settled() const { return settled_; }
 
     bool enabled() const { return enabled_; }

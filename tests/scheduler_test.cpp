@@ -265,6 +265,20 @@ TEST_F(SettlingTest, ABoxOpenedByAnotherHandlerRunsTheSettledTimerInsideAndAfter
     EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 100, 101, 102, 121, 122}));
 }
 
+// A settled timer whose digest is taken away (its game is gone) ticks again, and nothing asks the
+// missing digest.
+TEST_F(SettlingTest, ASettledTimerWithoutItsDigestTicksAgain)
+{
+    Timer& t = settling();
+    time.advance(10);
+    ASSERT_TRUE(t.settled());
+    t.skipWhileSettled(nullptr);
+    EXPECT_FALSE(t.settled());
+    scheduler.stateMayHaveChanged();
+    time.advance(3);
+    EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 11, 12, 13}));
+}
+
 // The tests' switch: every tick runs, as it would without skipping.
 TEST_F(SettlingTest, TheEveryTickSwitchRunsEveryTick)
 {
