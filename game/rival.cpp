@@ -18,12 +18,17 @@ void Rival::rctrTimer()
     s.cr.left += step;
 }
 
+bool touchesRival(const GameState& s)
+{
+    const Sprite& c = s.c;
+    const Sprite& cr = s.cr;
+    // Only the player's top-left corner counts, every bound inclusive.
+    return cr.left <= c.left && c.left <= cr.left + cr.width && cr.top <= c.top && c.top <= cr.top + cr.height;
+}
+
 void Rival::Timer7Timer()
 {
-    const Sprite& c = state_.c;
-    const Sprite& cr = state_.cr;
-    // Only the player's top-left corner counts, every bound inclusive.
-    if (cr.left <= c.left && c.left <= cr.left + cr.width && cr.top <= c.top && c.top <= cr.top + cr.height)
+    if (touchesRival(state_))
         status_.tai.setPosition(status_.tai.position() - state_.level / 10);
 }
 

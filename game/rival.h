@@ -8,6 +8,9 @@
 
 namespace crumblet {
 
+// Whether the player touches the rival, as the contact check sees it.
+bool touchesRival(const GameState& s);
+
 // The rival: a red face that drifts right along the fence, wraps at the edges and, from level 10
 // on, drains the stamina of a standing player whose top-left corner touches it.
 class Rival {

@@ -71,12 +71,13 @@ void Timer::fire()
         if (scheduler_.generation_ == generation && digest_() == before) {
             settled_ = true;
             settledAt_ = before;
-        } else if (settled_) {
-            wake();
+            return; // it wrote nothing, so no other timer's digest moved
         }
-        return;
+        if (settled_)
+            wake();
+    } else {
+        run();
     }
-    run();
     scheduler_.stateMayHaveChanged();
 }
 

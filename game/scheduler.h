@@ -27,9 +27,10 @@ public:
     void stop() { enabled_ = false; }
     void setInterval(int ms);
 
-    // For a timer whose handler reads and writes nothing but what the digest covers: once a run has
-    // changed nothing, its ticks pass without running it (and without waking anyone) until the
-    // digest moves. Its due time moves on as if it had run.
+    // For a timer whose handler reads nothing but the state, with a digest that moves whenever the
+    // handler writes anything and stays the same only between states the handler treats alike:
+    // once a run has changed nothing, its ticks pass without running it (and without waking
+    // anyone) until the digest moves. Its due time moves on as if it had run.
     using Digest = std::function<std::uint64_t()>;
     void skipWhileSettled(Digest digest)
     {
@@ -37,6 +38,7 @@ public:
         if (!digest_ && settled_) // nothing could tell any more when to wake it
             wake();
     }
+    bool skipsWhileSettled() const { return static_cast<bool>(digest_); }
     bool settled() const { return settled_; }
 
     bool enabled() const { return enabled_; }

@@ -228,6 +228,18 @@ std::uint64_t logicTickDigest(const Game& game)
     return hasher.h;
 }
 
+std::uint64_t contactDigest(const Game& game)
+{
+    // Apart, the check does nothing at all, wherever the two stand.
+    if (!touchesRival(game.state))
+        return 0;
+    const Gauge& tai = game.status.tai;
+    Hasher hasher;
+    const std::int32_t drain[] = {1, tai.position(), tai.maximum(), game.state.level};
+    hasher("contact", drain, std::size(drain));
+    return hasher.h;
+}
+
 StateFields stateFields(const Game& game)
 {
     FieldList list;

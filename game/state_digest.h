@@ -21,6 +21,10 @@ std::uint64_t stateDigest(const Game& game);
 // here, or the skipped ticks part from the ticks run every millisecond.
 std::uint64_t logicTickDigest(const Game& game);
 
+// What decides the contact check (`Timer7Timer`): whether the player touches the rival and, only
+// then, the stamina it would drain and the level that sets how much.
+std::uint64_t contactDigest(const Game& game);
+
 // The same fields by name, each value as text: kept to compare with another game later.
 using StateFields = std::vector<std::pair<std::string, std::string>>;
 StateFields stateFields(const Game& game);

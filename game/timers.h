@@ -13,7 +13,7 @@ struct Timers {
     Timers(const Timers&) = delete;
     Timers& operator=(const Timers&) = delete;
 
-    std::array<Timer*, 12> all() { return {&Timer1, &lrctl, &Timer2, &Timer3, &Timer4, &stopt, &ami, &Timer5, &slow, &Timer6, &rctr, &Timer7}; }
+    std::array<Timer*, 12> all() const { return {&Timer1, &lrctl, &Timer2, &Timer3, &Timer4, &stopt, &ami, &Timer5, &slow, &Timer6, &rctr, &Timer7}; }
 
     Timer& Timer1; // gravity
     Timer& lrctl;  // walk step while a walk control is held

@@ -7,7 +7,7 @@
 namespace crumblet::test {
 namespace {
 
-struct RivalTest : GameFixture, ::testing::Test {
+struct RivalGame : GameFixture {
     void level(int n)
     {
         create();
@@ -20,8 +20,11 @@ struct RivalTest : GameFixture, ::testing::Test {
         state.c.left = playerLeft;
         state.c.top = state.ground();
         state.cr.left = rivalLeft;
+        written();
     }
 };
+
+struct RivalTest : RivalGame, ::testing::Test {};
 
 struct Contact {
     int playerLeft;
@@ -82,6 +85,52 @@ TEST_F(RivalTest, StaminaNeverGoesBelowZero)
     EXPECT_EQ(status.tai.position(), 0);
     game.rival.Timer7Timer();
     EXPECT_EQ(status.tai.position(), 0);
+}
+
+// The contact check wakes the program only while it can drain: not for a player standing apart,
+// not below level 10, and not once the stamina is gone. A rival stepping onto the player brings it
+// back at its next tick, 250 ms after its last.
+TEST_F(RivalTest, TheContactCheckRunsOnlyWhileItCanDrain)
+{
+    struct Case {
+        int level;
+        int rivalLeft;
+        int stamina;
+        int checksInTheFirstSecond;
+        int staminaAfterIt;
+        int checksInTheNextTenSeconds;
+    };
+    // Drained 2 a check, from 50 the stamina is gone after 25 checks; the next changes nothing.
+    for (const Case& c : {Case{20, 100, 50, 0, 50, 0}, Case{9, 300, 50, 1, 50, 0}, Case{20, 300, 50, 4, 42, 22},
+                          Case{20, 300, 3, 3, 0, 0}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", rival at " + std::to_string(c.rivalLeft) +
+                     ", stamina " + std::to_string(c.stamina));
+        RivalGame t;
+        t.level(c.level);
+        t.game.timers.rctr.stop(); // the rival stays where the test puts it
+        t.standAt(300, 100);
+        t.time.advance(1'000); // apart: the check has settled
+        std::vector<std::int64_t> checks;
+        t.time.scheduler().setAfterEachRun([&](const Timer& timer) {
+            if (&timer == &t.game.timers.Timer7)
+                checks.push_back(t.time.now());
+        });
+        const std::int64_t stepAt = t.time.now();
+        t.game.handle([&] {
+            t.state.cr.left = c.rivalLeft;
+            t.status.tai.setPosition(c.stamina);
+        });
+        t.time.advance(1'000);
+        EXPECT_EQ(static_cast<int>(checks.size()), c.checksInTheFirstSecond);
+        EXPECT_EQ(t.status.tai.position(), c.staminaAfterIt);
+        if (!checks.empty()) {
+            EXPECT_GT(checks.front(), stepAt);
+            EXPECT_LE(checks.front(), stepAt + 250);
+        }
+        checks.clear();
+        t.time.advance(10'000);
+        EXPECT_EQ(static_cast<int>(checks.size()), c.checksInTheNextTenSeconds);
+    }
 }
 
 // The step is Random(11) + level div 10, one draw per tick; the wrap is tested before the step, so

@@ -265,6 +265,30 @@ TEST_F(SettlingTest, ABoxOpenedByAnotherHandlerRunsTheSettledTimerInsideAndAfter
     EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 100, 101, 102, 121, 122}));
 }
 
+// A settling timer whose run writes what another settled one reads wakes that one too: here a
+// slow one that passes on, at its next tick, what an outside event left for it.
+TEST_F(SettlingTest, ASettlingTimersRunThatWritesWakesAnotherSettledOne)
+{
+    int pending = 0;
+    settling();
+    Timer& relay = scheduler.add("relay", 40, true);
+    relay.setHandler([&] {
+        if (pending > 0) {
+            --pending;
+            ++settlesAt;
+        }
+    });
+    relay.skipWhileSettled([&] { return static_cast<std::uint64_t>(pending) << 32 | static_cast<std::uint32_t>(settlesAt); });
+    time.advance(50);
+    ASSERT_TRUE(relay.settled());
+    pending = 1;
+    scheduler.stateMayHaveChanged();
+    time.advance(100);
+    EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 81, 82}));
+    EXPECT_EQ(state, 1);
+    EXPECT_TRUE(relay.settled());
+}
+
 // A settled timer whose digest is taken away (its game is gone) ticks again, and nothing asks the
 // missing digest.
 TEST_F(SettlingTest, ASettledTimerWithoutItsDigestTicksAgain)

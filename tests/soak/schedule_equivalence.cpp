@@ -21,7 +21,14 @@ std::uint64_t entry(const Game& game, const std::string& handler, std::int64_t t
     return h;
 }
 
-bool isLogicTick(const std::string& handler) { return handler == "Timer4"; }
+// A timer that skips its settled ticks runs less often when it skips: its own runs are not compared.
+bool skipsTicks(const Game& game, const std::string& handler)
+{
+    for (const Timer* t : game.timers.all())
+        if (t->name() == handler)
+            return t->skipsWhileSettled();
+    return false;
+}
 
 // The state after the handler numbered `index`, for the report.
 struct Capture {
@@ -35,7 +42,7 @@ Capture captureAt(const PlayGame& play, bool everyTick, std::int64_t index)
     Capture c;
     std::int64_t n = 0;
     play(everyTick, [&](const Game& game, const std::string& handler, std::int64_t timeMs) {
-        if (isLogicTick(handler) || n++ != index)
+        if (skipsTicks(game, handler) || n++ != index)
             return n <= index;
         c = {handler, timeMs, stateFields(game)};
         return false;
@@ -49,7 +56,7 @@ EquivalenceReport compareSchedules(const PlayGame& play)
 {
     std::vector<std::uint64_t> reference;
     play(true, [&](const Game& game, const std::string& handler, std::int64_t timeMs) {
-        if (!isLogicTick(handler))
+        if (!skipsTicks(game, handler))
             reference.push_back(entry(game, handler, timeMs));
         return true;
     });
@@ -58,7 +65,7 @@ EquivalenceReport compareSchedules(const PlayGame& play)
     std::optional<std::int64_t> parted;
     play(false, [&](const Game& game, const std::string& handler, std::int64_t timeMs) {
         r.gameMs = timeMs;
-        if (isLogicTick(handler))
+        if (skipsTicks(game, handler))
             return true;
         const auto at = static_cast<std::size_t>(r.handlers);
         if (at >= reference.size() || reference[at] != entry(game, handler, timeMs)) {

@@ -20,9 +20,9 @@ struct EquivalenceReport {
     std::string parting;
 };
 
-// Plays the game both ways and compares the whole state after every handler other than the
-// logic tick itself (which runs less often when it skips); a tick missed or run wrongly shows by
-// the next handler at the latest.
+// Plays the game both ways and compares the whole state after every handler other than those of
+// the timers that skip settled ticks (the logic tick, the contact check), which run less often
+// when they skip; a tick missed or run wrongly shows by the next handler at the latest.
 EquivalenceReport compareSchedules(const PlayGame& play);
 
 // The soak's player (random, or the net-aiming climber with untilLevel) as a game to compare.

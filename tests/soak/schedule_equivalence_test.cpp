@@ -1,6 +1,6 @@
-// Skipping the settled logic ticks changes nothing a player could see: the same seeded games,
-// played with the tick run every millisecond and with settled ticks skipped, agree in their whole
-// state after every handler. An hour of game time here (a day in the equivalence-day target).
+// Skipping settled ticks (of the logic tick and the contact check) changes nothing a player could
+// see: the same seeded games, played with every tick run and with settled ticks skipped, agree in
+// their whole state after every handler. An hour of game time here (a day in the equivalence-day target).
 #include "schedule_equivalence.h"
 
 #include "game_fixture.h"
@@ -81,7 +81,7 @@ TEST(ScheduleComparison, NamesWhereAnInputThatForgetsToWakeTheTickParts)
         };
         const EquivalenceReport r = compareSchedules(play);
         if (forgets) {
-            EXPECT_EQ(r.parting, "after handler 20, Timer1 at 500 ms with every tick, Timer1 at 500 ms skipping: "
+            EXPECT_EQ(r.parting, "after handler 19, Timer1 at 500 ms with every tick, Timer1 at 500 ms skipping: "
                                  "state.jumpSpeed: 24 / -6"); // the hop of the level clear that the other missed
         } else {
             EXPECT_EQ(r.parting, "");

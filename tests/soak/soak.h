@@ -26,7 +26,7 @@ struct SoakOptions {
     // When set, a player who sees every bread and aims the net at the most of them clears levels
     // until this one, instead of the random player; gameMs still bounds the run.
     int untilLevel = 0;
-    // Runs the logic tick at every tick, settled or not (to compare the two schedules).
+    // Runs every timer at every tick, settled or not (to compare the two schedules).
     bool everyTick = false;
     AfterEachHandler afterEach = {};
 };
