@@ -82,7 +82,7 @@ for run in "${levels[@]}"; do
   after=$(cpu_ticks "$app") woken=$(($(wake_ups "$app") - woken))
   release_key
   awk -v r="${floor:+floor as at }start level $run" -v t=$((after - before)) -v w="$woken" -v hz="$hz" -v s="$seconds" \
-    'BEGIN { printf "%-32s %5.2f %% of one core, %6.1f wake-ups of the main thread a second, over %d s\n",
+    'BEGIN { printf "%-36s %5.2f %% of one core, %6.1f wake-ups of the main thread a second, over %d s\n",
              r ":", 100 * t / hz / s, w / s, s }'
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
