@@ -45,8 +45,8 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
     timers.Timer5.setHandler([this] { levels.Timer5Timer(); });
     timers.rctr.setHandler([this] { rival.rctrTimer(); });
     timers.Timer7.setHandler([this] { rival.Timer7Timer(); });
-    // Nor does the contact check: a player away from the rival, or one it cannot drain any more,
-    // need not wake the program four times a second.
+    // The contact check too reads nothing but the state: a player away from the rival, or one it
+    // cannot drain (below level 10, or drained already), need not wake the program four times a second.
     timers.Timer7.skipWhileSettled([this] { return contactDigest(*this); });
 }
 

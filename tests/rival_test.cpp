@@ -90,7 +90,7 @@ TEST_F(RivalTest, StaminaNeverGoesBelowZero)
 // The contact check wakes the program only while it can drain: not for a player standing apart,
 // not below level 10, and not once the stamina is gone. A rival stepping onto the player brings it
 // back at its next tick, 250 ms after its last.
-TEST_F(RivalTest, TheContactCheckRunsOnlyWhileItCanDrain)
+TEST(RivalContactCheck, RunsOnlyWhileItCanDrain)
 {
     struct Case {
         int level;
