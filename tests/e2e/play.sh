@@ -29,6 +29,9 @@
 #            held, wheel notches, a net bought in the shop, the net following the mouse until the
 #            level-clear box opens; killed there with SIGKILL, the recording verifies without a
 #            display, and --replay of it ends in that box, on the status window texts the game showed
+#   english  the record scenario with LANGUAGE=en, after a refusal: the prompt, the status window,
+#            the refusal box, the shop and the level-clear box in English, and the recording verifies
+#            and replays as any other (the rules wrote their Japanese texts all along)
 # Usage: play.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
@@ -44,8 +47,19 @@ LEVEL=8,245 EATEN=124,182 STAMINA=124,216 COINS=30,36 COMMUNICATORS=30,114 NETS=
 DIAMONDS=30,16 POWER_UPS_II=30,56 SLOWS=30,76 POWER_UPS=30,94
 IT5=(16 42) IT6=(16 61) IT8=(16 81) IT4=(16 101) IT3=(16 121) IT1=(16 141)
 
-status_texts() { timeout 30 "$py" "$screen_py" texts --pid "$app" --window ステータス "$@"; }
-status_text() { timeout 30 "$py" "$screen_py" text --pid "$app" --window ステータス --at "$1"; }
+# The texts the scenarios read as the game shows them, in Japanese; in English under LANGUAGE=en.
+declare -A T=([status]=ステータス [prompt]=開始レベル設定 [prompt_text]='開始レベルを入力してください(1-2500)：'
+  [shop]=スーパー [coin]=所持金1コイン [level]=レベル： [clear]='レベル1クリア!!' [clear_text]='レベル1クリア!!  '
+  [refusal]='体力が100なので実行できません。' [communicators]=コミュニケーター× [coins]=コイン× [nets]=網×)
+in_english() {
+  T=([status]=Status [prompt]='Start level' [prompt_text]='Enter the level to start at (1-2500):'
+    [shop]=Shop [coin]='1 coin' [level]='Level: ' [clear]='Level 1 cleared!!' [clear_text]='Level 1 cleared!!  '
+    [refusal]='Stamina is at 100: this cannot be used now.' [communicators]='Communicator ×' [coins]='Coin ×'
+    [nets]='Net ×')
+}
+
+status_texts() { timeout 30 "$py" "$screen_py" texts --pid "$app" --window "${T[status]}" "$@"; }
+status_text() { timeout 30 "$py" "$screen_py" text --pid "$app" --window "${T[status]}" --at "$1"; }
 
 click_at() { timeout 5 xdotool mousemove --sync "$1" "$2" click 1; }
 click_status() { click_at $((sx + $1)) $((sy + $2)); }
@@ -176,7 +190,7 @@ jump() {
 # Hunts the bread of level 1 with the net until the level-clear box shows ($found).
 hunt_until_level_clear() {
   local net_at=0 deadline=$((SECONDS + 60)) bx by seen
-  until find_titled '^レベル1クリア!!$'; do
+  until find_titled "^${T[clear]}\$"; do
     ((SECONDS < deadline)) || fail "no level-clear box within 60 s"
     if ((SECONDS >= net_at)); then # a net lasts 5 s
       click_status "${IT1[@]}"
@@ -195,8 +209,8 @@ hunt_until_level_clear() {
 
 clear_level() {
   hunt_until_level_clear
-  answer_box 'レベル1クリア!!' 'レベル1クリア!!  '
-  status_texts "$LEVEL=レベル：2" "$EATEN=0/2" || fail "the status window did not move on to level 2"
+  answer_box "${T[clear]}" "${T[clear_text]}"
+  status_texts "$LEVEL=${T[level]}2" "$EATEN=0/2" || fail "the status window did not move on to level 2"
 }
 
 # Everything a player does, recorded; the game killed in the level-clear box.
@@ -208,10 +222,13 @@ record_and_replay() {
   shop
   click_at $((ox + 342 + 40)) $((oy + 172 + 11)) # OK hides the shop (ox, oy: its client area)
   hunt_until_level_clear
+  local said
+  said=$(timeout 20 "$py" "$screen_py" box --pid "$app" --caption "${T[clear]}") || fail "cannot read the box: $said"
+  [[ $said == "${T[clear_text]}" ]] || fail "the level-clear box says [$said]"
   # The recording reaches the disk at least once a second; the status window stands still in the box.
   sleep 1.5
   local shown
-  shown=$(timeout 30 "$py" "$screen_py" labels --pid "$app" --window ステータス) || fail "cannot read the status window: $shown"
+  shown=$(timeout 30 "$py" "$screen_py" labels --pid "$app" --window "${T[status]}") || fail "cannot read the status window: $shown"
   kill -KILL "$app"
   wait "$app" 2>/dev/null || true
   app=""
@@ -220,17 +237,17 @@ record_and_replay() {
   echo "$verified"
   [[ $verified == *"stops without its end"* ]] || fail "the killed game's recording has an end"
 
-  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" --replay game.rec >replay.log 2>&1 &
+  env "${language[@]}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" --replay game.rec >replay.log 2>&1 &
   app=$!
   echo "$app" >app.pid
   local expected=()
   mapfile -t expected <<<"$shown"
-  timeout 90 "$py" "$screen_py" texts --pid "$app" --window ステータス --wait 80 "${expected[@]}" ||
+  timeout 90 "$py" "$screen_py" texts --pid "$app" --window "${T[status]}" --wait 80 "${expected[@]}" ||
     fail "the replay did not end on the texts the game showed; log: $work/replay.log"
   sleep 1.5
-  timeout 30 "$py" "$screen_py" texts --pid "$app" --window ステータス --wait 0 "${expected[@]}" ||
+  timeout 30 "$py" "$screen_py" texts --pid "$app" --window "${T[status]}" --wait 0 "${expected[@]}" ||
     fail "the replay went on after the end of the recording"
-  wait_for 10 find_titled '^レベル1クリア!!$' || fail "the replay does not show the level-clear box it stopped in"
+  wait_for 10 find_titled "^${T[clear]}\$" || fail "the replay does not show the level-clear box it stopped in"
   wait_for 10 find_window Crumblet 632x453 || fail "no main window in the replay"
   main=$found
 }
@@ -265,7 +282,7 @@ hold_into_clear() {
   status_texts --wait 1 "$STAMINA=100" || fail "letting keypad 8 go in the box cost stamina: a jump"
   find_player
   echo "keypad 8 let go in the box: still on the fence at $left, stamina 100"
-  answer_box 'レベル1クリア!!' 'レベル1クリア!!  '
+  answer_box "${T[clear]}" "${T[clear_text]}"
   sleep 6 # the new level's hop lands after 5.1 s
   find_player
   status_texts --wait 1 "$STAMINA=100" || fail "a jump came after the box"
@@ -278,18 +295,18 @@ hold_into_clear() {
 refusal() {
   click_status "${IT3[@]}"
   wait_for 10 find_titled '^ERROR$' || fail "no refusal box"
-  answer_box ERROR '体力が100なので実行できません。'
-  status_texts "$COMMUNICATORS=コミュニケーター×4" "$STAMINA=100" || fail "the refused communicator was not spent"
+  answer_box ERROR "${T[refusal]}"
+  status_texts "$COMMUNICATORS=${T[communicators]}4" "$STAMINA=100" || fail "the refused communicator was not spent"
 }
 
 shop() {
   click_status "${IT5[@]}"
-  wait_for 10 find_titled '^スーパー$' || fail "the coin picture did not open the shop"
+  wait_for 10 find_titled "^${T[shop]}\$" || fail "the coin picture did not open the shop"
   local shop=$found
-  timeout 10 "$py" "$screen_py" checked --pid "$app" --caption 所持金1コイン || fail "the shop does not pay with a coin"
+  timeout 10 "$py" "$screen_py" checked --pid "$app" --caption "${T[coin]}" || fail "the shop does not pay with a coin"
   client_origin "$shop"
   click_at $((ox + 250 + 12 + 50)) $((oy + 4 + 16 + 10)) # the goods button 網
-  status_texts "$COINS=コイン×4" "$NETS=網×6" || fail "buying a net with a coin did not show"
+  status_texts "$COINS=${T[coins]}4" "$NETS=${T[nets]}6" || fail "buying a net with a coin did not show"
 }
 
 rival() {
@@ -326,7 +343,7 @@ hidpi() {
 
 # ---- Inside the D-Bus session: run the game, find its windows, play the scenario ----
 scenario() {
-  local bin=$1 work=$3 name=$4 level=1 scale=1
+  local bin=$1 work=$3 name=$4 level=1 scale=1 language=()
   src=$2
   app=""
   trap 'if [[ -n $app ]]; then kill "$app" 2>/dev/null || true; fi' EXIT
@@ -336,6 +353,7 @@ scenario() {
   timeout 5 numlockx on || fail "could not switch NumLock on"
   case $name in
     clear | refusal | shop | items | hold-clear | record) : >admin.key ;;
+    english) : >admin.key && in_english && language=(LANGUAGE=en) ;;
     stun) : >admin.key && level=24 ;;
     windows) : >admin.key && level=5 ;;
     rival) level=30 ;;
@@ -343,12 +361,18 @@ scenario() {
   esac
 
   local options=()
-  [[ $name == record ]] && options=(--record game.rec)
-  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale "$bin" "${options[@]}" >app.log 2>&1 &
+  [[ $name == record || $name == english ]] && options=(--record game.rec)
+  env "${language[@]}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale "$bin" "${options[@]}" \
+    >app.log 2>&1 &
   app=$!
-  wait_for 10 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
+  wait_for 10 find_titled "^${T[prompt]}\$" || fail "no start-level prompt; log: $work/app.log"
   local prompt=$found
   expect_fixed_dialog "$prompt"
+  if [[ $name == english ]]; then
+    local asked
+    asked=$(timeout 20 "$py" "$screen_py" box --pid "$app" --caption "${T[prompt]}") || fail "cannot read the prompt: $asked"
+    [[ $asked == "${T[prompt_text]}" ]] || fail "the prompt asks [$asked]"
+  fi
   timeout 5 xdotool windowfocus --sync "$prompt"
   if [[ $name == cancel ]]; then
     timeout 5 xdotool key Escape
@@ -358,7 +382,7 @@ scenario() {
   fi
   wait_for 10 find_window Crumblet $((632 * scale))x$((453 * scale)) || fail "no main window; log: $work/app.log"
   main=$found
-  wait_for 10 find_window ステータス $((170 * scale))x$((261 * scale)) || fail "no status window; log: $work/app.log"
+  wait_for 10 find_window "${T[status]}" $((170 * scale))x$((261 * scale)) || fail "no status window; log: $work/app.log"
   client_origin "$found"
   sx=$ox sy=$oy
   client_origin "$main"
@@ -369,7 +393,7 @@ scenario() {
   [[ -n $frame_top ]] || fail "no frame extents on the main window"
   focus_main
   if ((scale == 1)); then
-    status_texts "$LEVEL=レベル：$level" >/dev/null || fail "the status window does not show level $level"
+    status_texts "$LEVEL=${T[level]}$level" >/dev/null || fail "the status window does not show level $level"
   fi
 
   case $name in
@@ -387,6 +411,7 @@ scenario() {
     stun) stun ;;
     windows) windows ;;
     record) record_and_replay ;;
+    english) refusal && record_and_replay ;;
   esac
   close_and_expect_exit_0 "$main" "$app" 10 || fail "log: $work/app.log"
   app=""
@@ -394,7 +419,7 @@ scenario() {
 }
 
 # ---- Outside: a private X server and D-Bus session for one run ----
-take_arguments "walk tap jump hold-clear clear refusal shop rival cancel hidpi items stun windows record" "$@"
+take_arguments "walk tap jump hold-clear clear refusal shop rival cancel hidpi items stun windows record english" "$@"
 require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"
