@@ -2,6 +2,7 @@
 // the game as it goes, verifies a recording, or shows one.
 #include "command_line.h"
 #include "game.h"
+#include "language.h"
 #include "main_window.h"
 #include "picture_file.h"
 #include "qt_cursor.h"
@@ -48,6 +49,7 @@ void startToolkit()
     QApplication::setApplicationName(QStringLiteral("Crumblet")); // also the windows' class on X11
     QGuiApplication::setDesktopFileName(QStringLiteral("org.crumblet.Crumblet")); // docks match it to its launcher
     QApplication::setQuitOnLastWindowClosed(false);
+    useSystemLanguage(); // before any window is built
     useGameFont();
     useDetectableAutoRepeat();
 }
