@@ -5,7 +5,7 @@
 #include "startup.h"
 #include "picture_resources.h"
 #include "reference_draw.h"
-#include "scheduler.h"
+#include "simulated_time.h"
 
 #include <benchmark/benchmark.h>
 

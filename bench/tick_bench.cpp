@@ -3,7 +3,7 @@
 // recording holds once a second.
 #include "fake_dialogs.h"
 #include "game.h"
-#include "scheduler.h"
+#include "simulated_time.h"
 #include "startup.h"
 #include "state_digest.h"
 #include "test_pictures.h"

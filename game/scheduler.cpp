@@ -62,7 +62,7 @@ void Timer::fire()
         due_ = now + interval_;
     if (!handler_)
         return;
-    if (digest_ && !scheduler_.everyTick_) {
+    if (digest_) {
         const std::uint64_t before = digest_();
         const std::uint64_t generation = ++scheduler_.generation_;
         run();
@@ -90,11 +90,9 @@ void Timer::wake()
 void Timer::run()
 {
     if (scheduler_.runner_)
-        scheduler_.runner_(handler_);
+        scheduler_.runner_(*this, handler_);
     else
         handler_();
-    if (scheduler_.afterEachRun_)
-        scheduler_.afterEachRun_(*this);
 }
 
 Timer& Scheduler::add(std::string name, int intervalMs, bool enabled)
@@ -149,22 +147,6 @@ std::optional<std::int64_t> Scheduler::nextDue() const
         if (t.enabled_ && !t.settled_ && (!next || t.due_ < *next))
             next = t.due_;
     return next;
-}
-
-void SimulatedTime::advance(std::int64_t ms)
-{
-    const std::int64_t target = clock_.nowMs() + ms;
-    while (const auto next = scheduler_.nextDue()) {
-        if (*next > target)
-            break;
-        if (*next > clock_.nowMs())
-            clock_.set(*next);
-        scheduler_.runDue();
-    }
-    // A box opened by a handler may have kept the clock running past the target.
-    if (clock_.nowMs() < target)
-        clock_.set(target);
-    scheduler_.sync();
 }
 
 } // namespace crumblet

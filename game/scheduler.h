@@ -85,8 +85,9 @@ public:
     const Clock& clock() const { return clock_; }
 
     // Every tick's handler runs through this, when set: the program puts its error report around it.
-    using Runner = std::function<void(const std::function<void()>& handler)>;
-    void setRunner(Runner runner) { runner_ = std::move(runner); }
+    // Gives back the one it replaces, so that another can be put around it.
+    using Runner = std::function<void(const Timer& timer, const std::function<void()>& handler)>;
+    Runner setRunner(Runner runner) { return std::exchange(runner_, std::move(runner)); }
 
     // Fires, earliest first, each timer that is due now; each at most once per call.
     void runDue();
@@ -107,12 +108,6 @@ public:
     using Listener = std::function<void()>;
     Listener setEarlierDueListener(Listener listener) { return std::exchange(earlierDue_, std::move(listener)); }
 
-    // For tests only: every timer runs at each of its ticks, settled or not; and a look at the
-    // game after every tick's handler.
-    void setRunEveryTick(bool every) { everyTick_ = every; }
-    using Observer = std::function<void(const Timer&)>;
-    void setAfterEachRun(Observer observer) { afterEachRun_ = std::move(observer); }
-
 private:
     Timer* earliestDue(std::int64_t limit);
     void dueMayBeEarlier()
@@ -128,9 +123,7 @@ private:
     std::deque<Timer> timers_; // stable addresses, creation order breaks ties
     Runner runner_;
     Listener earlierDue_;
-    Observer afterEachRun_;
     PumpListener pumped_;
-    bool everyTick_ = false;
     // Counts every handler run and every event that may have changed the state, so that a run
     // knows whether anything else happened while it ran (a box's nested loop).
     std::uint64_t generation_ = 0;
@@ -138,23 +131,6 @@ private:
     // have been passed.
     std::int64_t lastFiredAt_ = -1;
     int lastFiredOrder_ = -1;
-};
-
-// A virtual clock with its scheduler: advancing it fires every tick in between at its exact time.
-// A handler may advance it further from inside (a box held open); the clock never goes back.
-class SimulatedTime {
-public:
-    SimulatedTime() = default;
-    SimulatedTime(const SimulatedTime&) = delete;
-    SimulatedTime& operator=(const SimulatedTime&) = delete;
-
-    Scheduler& scheduler() { return scheduler_; }
-    std::int64_t now() const { return clock_.nowMs(); }
-    void advance(std::int64_t ms);
-
-private:
-    VirtualClock clock_;
-    Scheduler scheduler_{clock_};
 };
 
 } // namespace crumblet

@@ -1,10 +1,13 @@
 #include "player_input.h"
 
+#include "key_bindings.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 // The header names a member "explicit".
@@ -17,20 +20,6 @@
 #include <utility>
 
 namespace crumblet {
-
-int virtualKeyOf(const QKeyEvent& event)
-{
-    if (!event.modifiers().testFlag(Qt::KeypadModifier))
-        return 0;
-    switch (event.key()) {
-    case Qt::Key_2: return key::Numpad2;
-    case Qt::Key_4: return key::Numpad4;
-    case Qt::Key_5: return key::Numpad5;
-    case Qt::Key_6: return key::Numpad6;
-    case Qt::Key_8: return key::Numpad8;
-    default: return 0;
-    }
-}
 
 bool noBoxOpen()
 {
@@ -52,9 +41,10 @@ bool useDetectableAutoRepeat()
 }
 
 PlayerInput::PlayerInput(RunInput run, QWidget& window, std::array<QToolButton*, 5> pad)
-    : run_(std::move(run)), window_(window), pad_(pad)
+    : run_(run), window_(window), pad_(pad), held_(std::move(run))
 {
     window_.installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &PlayerInput::focusMoved);
     for (QToolButton* button : pad_)
         button->installEventFilter(this);
     // The pad's panel too, for a release that lands beside the button.
@@ -79,22 +69,37 @@ void PlayerInput::key(const QKeyEvent& event, bool down)
 {
     if (!window_.isActiveWindow() || !noBoxOpen())
         return;
-    int virtualKey = virtualKeyOf(event);
+    const Holder holder{Holder::kKeyboard, event.nativeScanCode()};
+    const int code = keypadCodeOf(event);
     if (down) {
-        if (virtualKey == 0)
-            return;
-        keysDown_[event.nativeScanCode()] = virtualKey;
-        run_({Handler::FormKeyDown, virtualKey});
+        held_.press(holder, code);
         return;
     }
-    if (event.isAutoRepeat())
+    if (event.isAutoRepeat() || held_.release(holder))
         return;
-    if (const auto it = keysDown_.find(event.nativeScanCode()); it != keysDown_.end()) {
-        virtualKey = it->second;
-        keysDown_.erase(it);
-    }
-    if (virtualKey != 0)
-        run_({Handler::FormKeyUp, virtualKey});
+    // A key pressed while its press was lost (to a box, or to another window) comes up as what it is.
+    if (code != 0 && !held_.holds(code))
+        run_({Handler::FormKeyUp, code});
+}
+
+void PlayerInput::controlDown(int device, std::uint32_t control, int code)
+{
+    if (QApplication::activeWindow() && noBoxOpen())
+        held_.press({device, control}, code);
+}
+
+void PlayerInput::controlUp(int device, std::uint32_t control)
+{
+    held_.release({device, control});
+}
+
+void PlayerInput::focusMoved(QWindow* now)
+{
+    // The box may have the focus before the toolkit counts it as open.
+    if (!noBoxOpen() || (now && now->modality() != Qt::NonModal))
+        held_.forgetAll(); // whatever is let go inside it is lost to the rules
+    else if (now != window_.windowHandle())
+        held_.releaseAll();
 }
 
 void PlayerInput::wheel(const QWheelEvent& event)

@@ -3,6 +3,7 @@
 #include "game_fixture.h"
 #include "item_codes.h"
 #include "player.h"
+#include "tick_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -433,7 +434,7 @@ TEST_F(CatchingTest, TheLogicTickWakesOnlyForWhatItLooksAt)
     start("1");
     time.advance(6'000); // past the level's hop
     std::map<std::string, int> runs;
-    time.scheduler().setAfterEachRun([&](const Timer& t) { ++runs[t.name()]; });
+    afterEachRun(time.scheduler(), [&](const Timer& t) { ++runs[t.name()]; });
 
     time.advance(10'000);
     EXPECT_EQ(runs["rctr"], 200);
@@ -447,6 +448,20 @@ TEST_F(CatchingTest, TheLogicTickWakesOnlyForWhatItLooksAt)
     EXPECT_EQ(state.mouthOpen, 1);
     EXPECT_GE(runs["Timer4"], runs["Timer2"]);
     EXPECT_LT(runs["Timer4"], runs["Timer2"] + runs["rctr"]);
+}
+
+// The tests' every-tick switch: the same still game runs its logic tick at each millisecond.
+TEST_F(CatchingTest, TheEveryTickSwitchRunsTheLogicTickAtEveryTick)
+{
+    create();
+    start("1");
+    time.advance(6'000);
+    runEveryTick(game);
+    std::map<std::string, int> runs;
+    afterEachRun(time.scheduler(), [&](const Timer& t) { ++runs[t.name()]; });
+    time.advance(1'000);
+    EXPECT_EQ(runs["Timer4"], 1'000);
+    EXPECT_EQ(runs["rctr"], 20);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The rival: its drift along the fence, the wrap at the edge, and the stamina it drains.
 #include "case_names.h"
 #include "game_fixture.h"
+#include "tick_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST(RivalContactCheck, RunsOnlyWhileItCanDrain)
         t.standAt(300, 100);
         t.time.advance(1'000); // apart: the check has settled
         std::vector<std::int64_t> checks;
-        t.time.scheduler().setAfterEachRun([&](const Timer& timer) {
+        afterEachRun(t.time.scheduler(), [&](const Timer& timer) {
             if (&timer == &t.game.timers.Timer7)
                 checks.push_back(t.time.now());
         });

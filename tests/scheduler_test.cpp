@@ -1,5 +1,5 @@
 // The timers' behaviour that every handler relies on, under the virtual clock.
-#include "scheduler.h"
+#include "simulated_time.h"
 
 #include <gtest/gtest.h>
 
@@ -303,14 +303,6 @@ TEST_F(SettlingTest, ASettledTimerWithoutItsDigestTicksAgain)
     EXPECT_EQ(runs, (std::vector<std::int64_t>{1, 11, 12, 13}));
 }
 
-// The tests' switch: every tick runs, as it would without skipping.
-TEST_F(SettlingTest, TheEveryTickSwitchRunsEveryTick)
-{
-    scheduler.setRunEveryTick(true);
-    settling();
-    time.advance(30);
-    EXPECT_EQ(runs.size(), 30u);
-}
 
 // A pump asleep until the next due time must hear when it may have moved earlier, and only then.
 TEST_F(SettlingTest, ThePumpHearsWhenTheNextDueTimeMayHaveMovedEarlier)

@@ -4,6 +4,9 @@
 # shellcheck shell=bash disable=SC2154,SC2034
 
 read_screen=$(dirname "${BASH_SOURCE[0]}")/read_screen.py
+# The game in its own language whatever the machine's: the scripts read its Japanese texts (a
+# scenario in another language says so where it starts the game).
+export LANGUAGE=ja
 xvfb=""
 wm=""
 passed=0

@@ -1,9 +1,11 @@
 #include "schedule_equivalence.h"
 
 #include "game.h"
+#include "game_fixture.h"
 #include "state_digest.h"
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace crumblet::test {
@@ -22,12 +24,17 @@ std::uint64_t entry(const Game& game, const std::string& handler, std::int64_t t
 }
 
 // A timer that skips its settled ticks runs less often when it skips: its own runs are not compared.
-bool skipsTicks(const Game& game, const std::string& handler)
+bool skipsTicks(const std::string& handler)
 {
-    for (const Timer* t : game.timers.all())
-        if (t->name() == handler)
-            return t->skipsWhileSettled();
-    return false;
+    static const std::set<std::string> skipping = [] {
+        std::set<std::string> names;
+        const GameFixture f;
+        for (const Timer* t : f.game.timers.all())
+            if (t->skipsWhileSettled())
+                names.insert(t->name());
+        return names;
+    }();
+    return skipping.contains(handler);
 }
 
 // The state after the handler numbered `index`, for the report.
@@ -42,7 +49,7 @@ Capture captureAt(const PlayGame& play, bool everyTick, std::int64_t index)
     Capture c;
     std::int64_t n = 0;
     play(everyTick, [&](const Game& game, const std::string& handler, std::int64_t timeMs) {
-        if (skipsTicks(game, handler) || n++ != index)
+        if (skipsTicks(handler) || n++ != index)
             return n <= index;
         c = {handler, timeMs, stateFields(game)};
         return false;
@@ -56,7 +63,7 @@ EquivalenceReport compareSchedules(const PlayGame& play)
 {
     std::vector<std::uint64_t> reference;
     play(true, [&](const Game& game, const std::string& handler, std::int64_t timeMs) {
-        if (!skipsTicks(game, handler))
+        if (!skipsTicks(handler))
             reference.push_back(entry(game, handler, timeMs));
         return true;
     });
@@ -65,7 +72,7 @@ EquivalenceReport compareSchedules(const PlayGame& play)
     std::optional<std::int64_t> parted;
     play(false, [&](const Game& game, const std::string& handler, std::int64_t timeMs) {
         r.gameMs = timeMs;
-        if (skipsTicks(game, handler))
+        if (skipsTicks(handler))
             return true;
         const auto at = static_cast<std::size_t>(r.handlers);
         if (at >= reference.size() || reference[at] != entry(game, handler, timeMs)) {

@@ -4,6 +4,7 @@
 #include "schedule_equivalence.h"
 
 #include "game_fixture.h"
+#include "tick_watch.h"
 #include "player.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +60,9 @@ TEST(ScheduleComparison, NamesWhereAnInputThatForgetsToWakeTheTickParts)
     for (const bool forgets : {false, true}) {
         const PlayGame play = [forgets](bool everyTick, const AfterEachHandler& see) {
             GameFixture f;
-            f.time.scheduler().setRunEveryTick(everyTick);
-            f.time.scheduler().setAfterEachRun([&](const Timer& t) { see(f.game, t.name(), f.time.now()); });
+            if (everyTick)
+                runEveryTick(f.game);
+            afterEachRun(f.time.scheduler(), [&](const Timer& t) { see(f.game, t.name(), f.time.now()); });
             f.create();
             f.start("1");
             f.time.advance(460);

@@ -1,6 +1,7 @@
 #include "soak.h"
 
 #include "game_fixture.h"
+#include "tick_watch.h"
 #include "item_codes.h"
 #include "net_aim.h"
 #include "player.h"
@@ -22,9 +23,10 @@ public:
     {
         f_.random.recordRanges = false;
         Scheduler& scheduler = f_.time.scheduler();
-        scheduler.setRunEveryTick(o.everyTick);
+        if (o.everyTick)
+            runEveryTick(f_.game);
         if (o.afterEach)
-            scheduler.setAfterEachRun([this](const Timer& t) { seen(t.name()); });
+            afterEachRun(scheduler, [this](const Timer& t) { seen(t.name()); });
         f_.create();
         TempFolder folder;
         if (o.demonstration)

@@ -2,7 +2,7 @@
 
 #include "fake_dialogs.h"
 #include "game.h"
-#include "scheduler.h"
+#include "simulated_time.h"
 #include "scripted_random.h"
 #include "startup.h"
 #include "temp_folder.h"
