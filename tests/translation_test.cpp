@@ -132,6 +132,13 @@ QStringList untranslated(const QWidget& window)
     return japanese;
 }
 
+// Fails the test with the list's lines unless it is empty.
+#define EXPECT_NONE(list)                                                                                    \
+    do {                                                                                                     \
+        const QStringList found = (list);                                                                    \
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));                               \
+    } while (false)
+
 qreal runRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
 
 // The longest texts a game shows in the status window, as the rules write them. Only the eaten
@@ -252,7 +259,7 @@ private slots:
             if (!known && !piece)
                 missing << text;
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+        EXPECT_NONE(missing);
         // And each pattern has an English of its own.
         for (const char* pattern : gameTextPatterns())
             QVERIFY2(!isJapanese(QCoreApplication::translate("GameText", pattern)), pattern);
@@ -272,7 +279,7 @@ private slots:
         fx.game.handle([&] { fx.game.items.ToolButton2Click(); }); // refused at full stamina
         fx.game.levels.clear();
         fx.time.advance(1000);
-        QVERIFY2((untranslated(window)).isEmpty(), qPrintable((untranslated(window)).join(QLatin1Char('\n'))));
+        EXPECT_NONE(untranslated(window));
         QStringList boxes;
         for (const auto& box : fx.dialogs.shown)
             boxes << shownText(box.caption) << shownText(box.text);
@@ -303,9 +310,9 @@ private slots:
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QCOMPARE(window->devicePixelRatio(), runRatio());
-            QVERIFY2((cutTexts(*window)).isEmpty(), qPrintable((cutTexts(*window)).join(QLatin1Char('\n'))));
+            EXPECT_NONE(cutTexts(*window));
             if (english)
-                QVERIFY2((untranslated(*window)).isEmpty(), qPrintable((untranslated(*window)).join(QLatin1Char('\n'))));
+                EXPECT_NONE(untranslated(*window));
         }
     }
 
@@ -381,9 +388,9 @@ private slots:
         });
         kBoxes[box].open(dialogs);
         QVERIFY(!title.isEmpty());
-        QVERIFY2((cut).isEmpty(), qPrintable((cut).join(QLatin1Char('\n'))));
+        EXPECT_NONE(cut);
         if (english)
-            QVERIFY2((japanese).isEmpty(), qPrintable((japanese).join(QLatin1Char('\n'))));
+            EXPECT_NONE(japanese);
         // The caption shows whole in a bold title beside a window manager's icon and buttons.
         QFont bold = QApplication::font();
         bold.setBold(true);
