@@ -7,7 +7,6 @@
 #include "qt_cursor.h"
 #include "picture_resources.h"
 #include "platform.h"
-#include "player_input.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
 #include "recorder.h"
@@ -17,6 +16,7 @@
 #include "splash_window.h"
 #include "startup.h"
 #include "status_window.h"
+#include "window_system.h"
 
 #include <QApplication>
 
