@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "game.h"
 #include "main_window.h"
+#include "manette_controllers.h"
 #include "picture_file.h"
 #include "qt_cursor.h"
 #include "picture_resources.h"
@@ -87,6 +88,7 @@ int play(int argc, char** argv, const std::string& recordTo)
     QtCursor cursor;
     const Ports shown{&form1, &cursor, &form2};
     const AttachedPorts windows(game.ports, recorder ? recorder->recorded(shown) : shown);
+    const auto controllers = readControllers(form1.controllers());
     // Once every window exists: a failed load's error box runs the timers, and they reach the windows.
     game.FormCreate(recorder ? recorder->background(readBitmapFile) : PictureReader(readBitmapFile));
 

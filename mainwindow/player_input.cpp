@@ -68,7 +68,10 @@ void PlayerInput::controlDown(int device, std::uint32_t control, int code)
 
 void PlayerInput::controlUp(int device, std::uint32_t control)
 {
-    held_.release({device, control});
+    if (noBoxOpen())
+        held_.release({device, control});
+    else
+        held_.forgetAll(); // the box takes every release, also before it has the focus
 }
 
 void PlayerInput::focusMoved(QWindow* now)
