@@ -47,6 +47,14 @@ void describe(QCommandLineParser& parser)
         "Crumblet, a bread-catching arcade game.\n"
         "It asks for the start level (1 to 2500) when it starts. From the folder it is started in it draws\n"
         "bimg.bmp as the background, and a file named admin.key there starts demonstration mode.\n"
+        "\n"
+        "Controls (keys: the arrows and space, or the keypad with NumLock on or off; a game controller):\n"
+        "  Left/Right, keypad 4/6, d-pad left/right, left stick   walk while held\n"
+        "  Up, keypad 8, south button (A)                         hold to charge a jump, let go to jump\n"
+        "  Space, keypad 5, west or east button (X, B)            open the mouth while held\n"
+        "  Down, keypad 2, d-pad down                             stop rising\n"
+        "The pad buttons in the game window do the same; its mouse wheel nudges the face.\n"
+        "\n"
         "Exit status: 0 when the game ends normally, 2 for an argument refused, 3 when the game's recording\n"
         "could not be written (said when it happens; the game plays on); --verify's as below."));
     // The toolkit's options are written with one dash: -platform, not -p -l -a ...

@@ -8,10 +8,10 @@
 #include "flight_recorder.h"
 #include "language.h"
 #include "main_window.h"
+#include "manette_controllers.h"
 #include "picture_file.h"
 #include "picture_resources.h"
 #include "platform.h"
-#include "player_input.h"
 #include "qt_cursor.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
@@ -21,6 +21,7 @@
 #include "startup.h"
 #include "status_window.h"
 #include "verification.h"
+#include "window_system.h"
 
 #include <QApplication>
 
@@ -95,6 +96,7 @@ int play(int argc, char** argv, const CommandLine& line)
     SplashWindow form4(form1, form3);
     QtCursor cursor;
     const AttachedPorts windows(game.ports, assembled.ports({&form1, &cursor, &form2}));
+    const auto controllers = readControllers(form1.controllers());
     QtStartupWindows startup(form3, form4);
     // Once every window exists: a failed load's error box runs the timers, and they reach the windows.
     assembled.start(startup);
