@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <iostream>
+
 namespace crumblet {
 
 namespace {
@@ -81,6 +83,8 @@ bool QtDialogs::messageBox(const std::string& text, const std::string& caption, 
 
 void QtDialogs::errorReport(const std::string& message)
 {
+    if (!recording_.empty())
+        std::cerr << "crumblet: " << message << "\ncrumblet: this game's recording is " << recording_ << '\n';
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), q(message), QMessageBox::Ok);
     fixSize(box);
     run(box);

@@ -3,6 +3,7 @@
 #include "pad_glyphs.h"
 #include "picture_resources.h"
 #include "ui_main_window.h"
+#include "window_system.h"
 
 #include <QCloseEvent>
 #include <QPaintEvent>
@@ -66,8 +67,7 @@ Point MainWindow::outerPosition() const
 void MainWindow::bringToFront()
 {
     show();
-    raise();
-    activateWindow();
+    bringForward(*this);
 }
 
 void MainWindow::present(const Surface& backBuffer, const std::vector<Rect>& changed)

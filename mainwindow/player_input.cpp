@@ -9,14 +9,6 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-// The header names a member "explicit".
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
-
-#include <cstdint>
-#include <cstdlib>
 #include <utility>
 
 namespace crumblet {
@@ -24,20 +16,6 @@ namespace crumblet {
 bool noBoxOpen()
 {
     return QApplication::activeModalWidget() == nullptr;
-}
-
-bool useDetectableAutoRepeat()
-{
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
-        return false;
-    xcb_connection_t* connection = x11->connection();
-    const std::uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    xcb_xkb_per_client_flags_reply_t* reply = xcb_xkb_per_client_flags_reply(
-        connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr);
-    const bool granted = reply && (reply->value & flag) != 0;
-    std::free(reply);
-    return granted;
 }
 
 PlayerInput::PlayerInput(RunInput run, QWidget& window, std::array<QToolButton*, 5> pad)
@@ -90,7 +68,10 @@ void PlayerInput::controlDown(int device, std::uint32_t control, int code)
 
 void PlayerInput::controlUp(int device, std::uint32_t control)
 {
-    held_.release({device, control});
+    if (noBoxOpen())
+        held_.release({device, control});
+    else
+        held_.forgetAll(); // the box takes every release, also before it has the focus
 }
 
 void PlayerInput::focusMoved(QWindow* now)

@@ -19,18 +19,13 @@ namespace crumblet {
 // Whether the game takes input from its windows now: never while one of its modal boxes is open.
 bool noBoxOpen();
 
-// Asks the X server to send a held key as repeated presses and a single release when it is really
-// let go (the keyboard extension's detectable auto-repeat, for this program's connection). False
-// where that cannot be had: not on X11, or the server refused.
-bool useDetectableAutoRepeat();
-
 // The player's controls on the main window: the pad, the keys, the wheel and the controllers, each
 // handed to the player's handler at once, under the error report. Nothing reaches the player while a
 // box is open; keys only while the window is the active one, controllers while one of the game's
 // windows is.
 //
 // Keys and controllers play as keypad keys (keypadCodeOf, ControllerMapping): every press is a
-// key-down (a held key repeats as presses only, see useDetectableAutoRepeat) and each release a
+// key-down (a held key repeats as presses only, see useDetectableAutoRepeat in window_system.h) and each release a
 // key-up. A release belongs to the key that went down: a key still counts as the binding it pressed
 // when it comes up after NumLock changed meanwhile. Where the server repeats a held key as
 // release-press pairs after all, the releases Qt flags as auto-repeat are dropped. When the main

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -330,13 +329,7 @@ private slots:
         Playing p;
         keypad(p.window, QEvent::KeyPress, Qt::Key_6);
         p.taken();
-        QTimer::singleShot(0, [&] {
-            keypad(p.window, QEvent::KeyRelease, Qt::Key_6);
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
-        });
-        QMessageBox box(QMessageBox::Information, QStringLiteral("box"), QStringLiteral("box"), QMessageBox::Ok);
-        box.exec();
+        QVERIFY(test::whileABoxIsOpen([&] { keypad(p.window, QEvent::KeyRelease, Qt::Key_6); }));
         QApplication::setActiveWindow(&p.window);
         QVERIFY(QTest::qWaitForWindowActive(&p.window));
         QWidget other;
@@ -370,21 +363,14 @@ private slots:
         keypad(p.window, QEvent::KeyPress, Qt::Key_5);
         QCOMPARE(p.state.mouthOpen, 1);
         const int left = p.state.c.left;
-        bool tried = false;
-        QTimer::singleShot(0, [&] {
+        QVERIFY(test::whileABoxIsOpen([&] {
             keypad(p.window, QEvent::KeyRelease, Qt::Key_5);
             keypad(p.window, QEvent::KeyPress, Qt::Key_4);
             wheel(p.window, 120);
             QTest::mouseRelease(jump, Qt::LeftButton);
             QTest::mousePress(pad(p.window, "SpeedButton3"), Qt::LeftButton);
             QTest::mouseRelease(pad(p.window, "SpeedButton3"), Qt::LeftButton);
-            tried = true;
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
-        });
-        QMessageBox box(QMessageBox::Information, QStringLiteral("box"), QStringLiteral("box"), QMessageBox::Ok);
-        box.exec();
-        QVERIFY(tried);
+        }));
         QCOMPARE(p.state.mouthOpen, 1);
         QCOMPARE(p.state.c.left, left);
         QCOMPARE(p.state.walkStep, 0);

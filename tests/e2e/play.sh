@@ -12,6 +12,8 @@
 #            focus leaves and stays there when the game is active again
 #   focus-shop   demonstration mode: keypad 6 held and let go in the shop opened from the coin
 #            picture: the same
+#   controller   a virtual controller's d-pad walks, and its unplugging while held stops the walk;
+#            skipped (exit code 77) where /dev/uinput is not writable
 #   hold-clear  demonstration mode: keypad 8 held while the net clears level 1 and let go while the
 #            level-clear box is open: no jump, neither in the box nor after it
 #   clear    start level 1 in demonstration mode: the net held in the bread's path eats it, the
@@ -415,6 +417,7 @@ scenario() {
     numlock-off) numlock_off ;;
     focus-away) focus_away ;;
     focus-shop) focus_shop ;;
+    controller) controller ;;
     clear) clear_level ;;
     refusal) refusal ;;
     shop) shop ;;
@@ -433,10 +436,14 @@ scenario() {
 }
 
 # ---- Outside: a private X server and D-Bus session for one run ----
-take_arguments "walk tap jump arrows numlock-off focus-away focus-shop hold-clear clear refusal shop rival cancel hidpi items stun windows record english" "$@"
+take_arguments "walk tap jump arrows numlock-off focus-away focus-shop controller hold-clear clear refusal shop rival cancel hidpi items stun windows record english" "$@"
 require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout xmessage
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"
+if [[ $name == controller && ! -w /dev/uinput ]]; then
+  echo "SKIP controller: /dev/uinput is not writable here, so no virtual controller can be made"
+  exit 77
+fi
 
 work=$(mktemp -d "/tmp/crumblet-play-$name.XXXXXX")
 trap end_run EXIT

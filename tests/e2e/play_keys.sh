@@ -1,6 +1,6 @@
 # The keyboard scenarios of play.sh beside the keypad with NumLock on, and the keys let go when the
 # game's window stops being the active one; sourced by play.sh, never run.
-# shellcheck shell=bash disable=SC2154
+# shellcheck shell=bash disable=SC2154,SC2034
 
 # The space bar held opens the mouth (the player shows p2) and its release closes it (p1).
 mouth_on_space() {
@@ -96,4 +96,27 @@ open_shop_from_coin() {
 focus_shop() {
   local shop
   let_go_elsewhere KP_6 open_shop_from_coin
+}
+
+# A virtual controller (/dev/uinput must be writable, which play.sh checks first): its d-pad held
+# walks right by the steps of the time held; held again and unplugged, the player stops at once.
+controller() {
+  local start left picture stopped
+  local pad=(/usr/bin/python3 "$here/virtual_controller.py")
+  find_player
+  start=$left
+  timeout 20 "${pad[@]}" press:dpad-right wait:1 release:dpad-right || fail "the virtual controller failed"
+  sleep 0.3
+  find_player
+  ((left > start)) || fail "the controller's d-pad held for 1 s left the player at $start"
+  echo "the d-pad held 1 s walked from $start to $left"
+  start=$left
+  timeout 20 "${pad[@]}" press:dpad-left wait:0.5 unplug || fail "the virtual controller failed"
+  sleep 0.3
+  find_player
+  stopped=$left
+  ((stopped < start)) || fail "the controller's d-pad left did not walk"
+  sleep 1
+  expect_standing_at "$stopped" "with the controller unplugged while held"
+  echo "unplugged while held: stopped at $stopped"
 }

@@ -1,9 +1,9 @@
 #include "recorded_play.h"
 
 #include "case_names.h"
-#include "replayed_game.h"
 #include "temp_folder.h"
 #include "test_pictures.h"
+#include "verification.h"
 
 #include <gtest/gtest.h>
 

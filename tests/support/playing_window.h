@@ -4,8 +4,11 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -47,6 +50,22 @@ inline void activateAnother(QWidget& other)
     other.show();
     QApplication::setActiveWindow(&other);
     QVERIFY(QTest::qWaitForWindowActive(&other));
+}
+
+// Opens a modal box, does what a player does while it is open, and closes it. False when the box
+// did not open.
+inline bool whileABoxIsOpen(const std::function<void()>& inside)
+{
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        inside();
+        done = true;
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    QMessageBox box(QMessageBox::Information, QStringLiteral("box"), QStringLiteral("box"), QMessageBox::Ok);
+    box.exec();
+    return done;
 }
 
 } // namespace crumblet::test

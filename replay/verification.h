@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pictures.h"
+#include "recording.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace crumblet {
+
+// Checks a whole recording without replaying it: the first error, if any. Anything but a regular
+// file (a named pipe, a device) is refused before it is opened: reading one could wait for ever.
+struct RecordingCheck {
+    std::optional<RecordingError> error;
+    bool lastLineCutOff = false;
+    std::int64_t events = 0;
+};
+RecordingCheck checkRecording(const std::string& path);
+// Why the file is not a readable recording: "FILE:LINE: reason", or "FILE: reason".
+std::string refusal(const std::string& path, const RecordingError& error);
+
+// Replays the recording as fast as it goes and compares every digest.
+struct Verification {
+    // 0 when everything recorded replays identically, 1 where the game parts from the recording,
+    // 2 when the file is not a readable recording.
+    int status = 0;
+    std::vector<std::string> lines; // a line for each problem, then the summary
+    int digests = 0;
+    std::int64_t gameMs = 0;
+    int level = 0;
+};
+Verification verifyRecording(const std::string& path, const Pictures& pictures);
+
+} // namespace crumblet
