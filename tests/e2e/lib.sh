@@ -4,9 +4,11 @@
 # shellcheck shell=bash disable=SC2154,SC2034
 
 read_screen=$(dirname "${BASH_SOURCE[0]}")/read_screen.py
-# The game in its own language whatever the machine's: the scripts read its Japanese texts (a
-# scenario in another language says so where it starts the game).
-export LANGUAGE=ja
+# The game in its own language and the system's messages in English whatever the machine's
+# locale: the scripts read the game's Japanese texts (a scenario in another language says so where
+# it starts the game) and the system's English ones.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 xvfb=""
 wm=""
 passed=0
