@@ -74,7 +74,7 @@ Recorder::Recorder(RecordingWriter& writer, Scheduler& scheduler)
     : writer_(writer), scheduler_(scheduler), digestSeconds_(scheduler.now())
 {
     writer_.start(scheduler.now());
-    scheduler_.setPumpListener([this](bool late) { pumped(late); });
+    scheduler_.setPumpListener(this);
 }
 
 Recorder::~Recorder()
@@ -107,9 +107,9 @@ Event Recorder::event(EventKind kind)
 {
     Event e;
     e.time = scheduler_.now();
-    e.pumps = pumps_;
+    if (const auto due = scheduler_.nextDue(); due && *due <= e.time)
+        e.waited = e.time - *due;
     e.kind = kind;
-    pumps_ = 0;
     return e;
 }
 
@@ -176,12 +176,16 @@ void Recorder::boxClosed(const std::string& answer)
     write(e);
 }
 
-void Recorder::pumped(bool late)
+void Recorder::pumping(bool late)
 {
     if (late)
         write(event(EventKind::late));
-    else
-        ++pumps_;
+}
+
+// Once a second, after a pump's ticks, where every tick due has had its turn: the digest's place
+// among the ticks is its time alone.
+void Recorder::pumped()
+{
     if (game_ && digestSeconds_.due(scheduler_.now())) {
         digest();
         writer_.flush();
@@ -201,7 +205,9 @@ void Recorder::digest()
 void Recorder::finish()
 {
     scheduler_.sync();
-    digest();
+    // Not while a tick waits: which of the waiting ticks a build skips would show in it.
+    if (const auto due = scheduler_.nextDue(); !due || *due > scheduler_.now())
+        digest();
     write(event(EventKind::end));
     writer_.flush();
     // Whatever the windows do as they go is no longer the game's.

@@ -15,9 +15,6 @@ namespace {
 // Beyond these no game goes: a value past them is not a recording of ours.
 constexpr std::int64_t kMaxTime = 10'000'000'000'000; // some three centuries
 constexpr std::int64_t kMaxCount = 1'000'000'000'000;
-// A digest comes every second of play, and a second has at most a pump a millisecond and a few
-// more: more pumps than this between two events would only make a replay run on for nothing.
-constexpr std::int64_t kMaxPumps = 5'000;
 constexpr int kMaxCoordinate = 10'000'000;
 constexpr int kMaxLevel = 1'000'000'000;
 constexpr std::size_t kMaxText = 4096;
@@ -131,7 +128,8 @@ std::string escapeText(const std::string& text)
 
 std::string lineOf(const Event& e)
 {
-    std::string line = std::to_string(e.time) + ' ' + std::to_string(e.pumps) + ' ' + std::string(nameOf(e.kind));
+    std::string line = std::to_string(e.time) + ' ' + (e.waited ? std::to_string(*e.waited) : "-") + ' ' +
+                       std::string(nameOf(e.kind));
     const auto add = [&line](const std::string& word) { line += ' ' + word; };
     switch (e.kind) {
     case EventKind::seed: add(std::to_string(e.value)); break;
@@ -252,9 +250,9 @@ void RecordingReader::readHeader()
         fail("has no readable format version");
         return;
     }
-    if (*format > kRecordingFormat) {
-        fail("is in recording format " + std::to_string(*format) + ", newer than this game reads (" +
-             std::to_string(kRecordingFormat) + ")");
+    if (*format != kRecordingFormat) {
+        fail("is in recording format " + std::to_string(*format) + ", " + (*format > kRecordingFormat ? "newer" : "older") +
+             " than this game reads (" + std::to_string(kRecordingFormat) + ")");
         return;
     }
     if (!readLine(line) || line.rfind("game ", 0) != 0 || line.size() > 64 || line.size() == 5) {
@@ -286,7 +284,7 @@ std::optional<Event> RecordingReader::parse(const std::string& line)
 {
     const auto w = words(line);
     if (w.size() < 3) {
-        fail("an event needs a time, a pump count and a kind");
+        fail("an event needs a time, its place among the ticks and a kind");
         return std::nullopt;
     }
     Event e;
@@ -299,13 +297,13 @@ std::optional<Event> RecordingReader::parse(const std::string& line)
         fail("the time goes back from " + std::to_string(lastTime_) + " to " + std::to_string(*time));
         return std::nullopt;
     }
-    const auto pumps = number<std::int64_t>(w[1], 0, kMaxPumps);
-    if (!pumps) {
-        fail("the pump count \"" + std::string(w[1]) + "\" is not one from 0 to " + std::to_string(kMaxPumps));
+    const auto waited = w[1] == "-" ? std::nullopt : number<std::int64_t>(w[1], 0, *time);
+    if (w[1] != "-" && !waited) {
+        fail("the wait \"" + std::string(w[1]) + "\" is neither - nor a time from 0 to the event's");
         return std::nullopt;
     }
     e.time = lastTime_ = *time;
-    e.pumps = *pumps;
+    e.waited = waited;
     bool known = false;
     for (const auto& [k, name] : kKinds)
         if (name == w[2]) {
@@ -405,6 +403,9 @@ std::optional<Event> RecordingReader::parse(const std::string& line)
         break;
     }
     case EventKind::late:
+        if (!e.waited || *e.waited == 0)
+            return bad("needs the time its ticks waited");
+        [[fallthrough]];
     case EventKind::end:
         if (n != 0)
             return bad("takes nothing more");

@@ -11,47 +11,50 @@
 namespace crumblet {
 
 // A recording is text, one line each: a header, then one event a line in the order the game took
-// them from outside. Every event starts with the scheduler time it came at and the number of pumps
-// (calls of the scheduler that fired a timer, on time) since the event before: that is its place
-// among the timer ticks.
+// them from outside. Every event starts with the scheduler time it came at and its place among the
+// timer ticks: "-" when every tick due by then had had its turn, else how long the earliest tick
+// still waiting had been due (a pump that came late, a box opened inside a pump's ticks). Which
+// settled ticks were skipped does not show in it, so a recording does not depend on the skipping.
 //
-//   crumblet-recording 1
+//   crumblet-recording 2
 //   game 2.0
 //   clock 12
-//   12 0 seed 3735928559
-//   40 0 background ok
-//   40 0 seed 1813211918
-//   40 0 marker no
-//   40 0 open input =開始レベル設定 =開始レベルを入力してください(1-2500)：
-//   1873 31 close =5
-//   1875 2 input FormKeyDown 102
+//   12 - seed 3735928559
+//   40 - background ok
+//   40 - seed 1813211918
+//   40 - marker no
+//   40 - open input =開始レベル設定 =開始レベルを入力してください(1-2500)：
+//   1873 - close =5
+//   1875 - input FormKeyDown 102
 //   1877 1 late
-//   2012 3 digest 5f0c2e71a94b03d8 5
+//   2012 - digest 5f0c2e71a94b03d8 5
 //   …
-//   93012 4 end
+//   93012 - end
+//
+// The digest is the one of state_digest.h: a change of what it covers raises the format.
 //
 // A text starts with "=" and is escaped: a backslash as \\, a space as \s, other control characters
 // as \xHH.
-inline constexpr int kRecordingFormat = 1;
+inline constexpr int kRecordingFormat = 2;
 
 enum class EventKind {
     seed,       // a reseed's value read from the clock
     marker,     // whether the demonstration marker was there: yes or no
     background, // the background picture: ok, or the reason it failed
-    late,       // a pump that came after its earliest due tick
+    late,       // a pump that came after its earliest due tick: it runs the ticks waiting
     input,      // an input, before its handler ran
     open,       // a box opened: its kind, caption and text
     close,      // the box closed, with its answer
     cursor,     // the cursor's position read, when it changed: after how many reads, x, y
     window,     // the main window's outer position read, when it changed
     width,      // the main window's outer width read, when it changed
-    digest,     // the whole game state's digest, and the level
+    digest,     // the whole game state's digest, and the level: once a second, after a pump
     end,        // the game ended
 };
 
 struct Event {
     std::int64_t time = 0;
-    std::int64_t pumps = 0;
+    std::optional<std::int64_t> waited; // how long the earliest tick still waiting had been due
     EventKind kind = EventKind::end;
     Input input{Handler::FormResize};
     std::string word; // a box's kind; yes/no; the background's "ok"
@@ -64,8 +67,8 @@ struct Event {
     int level = 0;
 };
 
-// When the recording holds a digest: at the first pump of every second of game time, counted from
-// the start. The recorder and the replay both go by it.
+// When the recorder takes a digest: after the first pump of every second of game time, counted
+// from the start.
 class DigestSeconds {
 public:
     explicit DigestSeconds(std::int64_t start) : next_(start) {}

@@ -4,6 +4,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <algorithm>
 #include <limits>
 
 namespace crumblet {
@@ -28,14 +29,14 @@ public:
     Value read(Take take)
     {
         ++reads_;
-        const Event* next = r_.stopped() ? nullptr : r_.peek();
-        if (next && next->kind == kind_ && next->pumps == r_.pumps_ && next->reads == reads_) {
+        const Event* next = r_.playing() ? r_.peek() : nullptr;
+        if (next && next->kind == kind_ && next->time == r_.scheduler_.now() && next->reads == reads_) {
             last_ = take(*next);
             reads_ = 0;
             r_.consume();
-        } else if (!last_ && !r_.stopped()) {
+        } else if (!last_ && r_.playing()) {
             if (!next)
-                r_.endHere();
+                r_.stop(Replayer::State::ended);
             else
                 r_.diverge(std::string("the game read ") + what_ + " where the recording has \"" + lineOf(*next) + "\"");
         }
@@ -129,10 +130,9 @@ private:
 };
 
 Replayer::Replayer(RecordingReader& reader, VirtualClock& clock, Scheduler& scheduler)
-    : reader_(reader), clock_(clock), scheduler_(scheduler), digestSeconds_(scheduler.now()),
-      boxes_(std::make_unique<Boxes>(*this))
+    : reader_(reader), clock_(clock), scheduler_(scheduler), boxes_(std::make_unique<Boxes>(*this))
 {
-    scheduler_.setPumpListener([this](bool late) { pumped(late); });
+    scheduler_.setPumpListener(this);
 }
 
 Replayer::~Replayer()
@@ -154,54 +154,42 @@ Ports Replayer::replayed(Ports shown)
 
 const Event* Replayer::peek()
 {
-    if (!peeked_ && !exhausted_) {
+    if (!peeked_) {
         peeked_ = reader_.next();
         peekedLine_ = reader_.line();
-        exhausted_ = !peeked_;
     }
     return peeked_ ? &*peeked_ : nullptr;
 }
 
-void Replayer::consume()
-{
-    peeked_.reset();
-    pumps_ = 0;
-}
+void Replayer::consume() { peeked_.reset(); }
 
 void Replayer::diverge(const std::string& what)
 {
-    if (!divergence_.empty())
+    if (!playing())
         return;
     divergence_ = "at " + std::to_string(scheduler_.now()) + " ms, line " + std::to_string(peekedLine_) + ": " + what;
-    halt();
-}
-
-void Replayer::endHere()
-{
-    stopped_ = true;
-    halt();
+    stop(State::parted);
 }
 
 // Where the replay stops, the game stands still: no handler runs on, not even the rest of one
 // waiting for a box's answer, until the one watching closes the windows.
-void Replayer::halt()
+void Replayer::stop(State why)
 {
-    if (pace_ && !halted_) {
-        halted_ = true;
+    state_ = why;
+    if (pace_ && why != State::closed)
         pace_(std::numeric_limits<std::int64_t>::max());
-    }
 }
 
 const Event* Replayer::expect(EventKind kind, const std::string& what)
 {
-    if (stopped())
+    if (!playing())
         return nullptr;
     const Event* e = peek();
     if (!e) {
-        endHere();
+        stop(State::ended);
         return nullptr;
     }
-    if (e->kind != kind || e->pumps != pumps_) {
+    if (e->kind != kind || e->time != scheduler_.now()) {
         diverge("the game " + what + " where the recording has \"" + lineOf(*e) + "\"");
         return nullptr;
     }
@@ -245,51 +233,57 @@ PictureReader Replayer::background(PictureReader shown)
 
 bool Replayer::advanceTo(std::int64_t time)
 {
-    if (time < scheduler_.now()) {
-        diverge("the recording goes back to " + std::to_string(time) + " ms");
-        return false;
-    }
     if (pace_ && !pace_(time)) {
-        stopped_ = true;
+        stop(State::closed);
         return false;
     }
-    clock_.set(time);
+    clock_.set(std::max(time, clock_.nowMs()));
     return true;
 }
 
-void Replayer::pumped(bool late)
+bool Replayer::place(const Event& e)
 {
-    if (late) {
-        if (!lateExpected_)
-            diverge("a tick came late that the recording has on time");
-        lateExpected_ = false;
-    } else
-        ++pumps_;
-    const std::int64_t now = scheduler_.now();
-    if (!game_ || !digestSeconds_.due(now))
-        return;
-    const Event* e = expect(EventKind::digest, "reached a digest's time");
-    if (!e)
-        return;
-    const std::uint64_t digest = stateDigest(*game_);
-    if (e->time != now)
-        diverge("the digest comes at " + std::to_string(now) + " ms, in the recording at " + std::to_string(e->time) + " ms");
-    else if (e->value != digest)
-        diverge("the game's state differs from the recording's (digest " + hex(digest) + ", recorded " + hex(e->value) + ")");
-    else
-        ++digests_;
-    consume();
+    if (e.time < scheduler_.now()) {
+        diverge("the recording goes back to " + std::to_string(e.time) + " ms");
+        return false;
+    }
+    const std::int64_t waitingFrom = e.waited ? e.time - *e.waited : e.time + 1;
+    for (auto due = scheduler_.nextDue(); due && *due < waitingFrom && playing(); due = scheduler_.nextDue()) {
+        if (!advanceTo(*due))
+            return false;
+        scheduler_.runDue();
+    }
+    if (!playing())
+        return false;
+    if (const auto due = scheduler_.nextDue(); e.waited && due != waitingFrom) {
+        diverge("the recording has a tick waiting since " + std::to_string(waitingFrom) + " ms where the game has " +
+                (due ? "its next at " + std::to_string(*due) + " ms" : std::string("none")));
+        return false;
+    }
+    if (!advanceTo(e.time))
+        return false;
+    scheduler_.sync();
+    return true;
+}
+
+void Replayer::pumping(bool late)
+{
+    if (state_ == State::late && !late)
+        diverge("a tick came on time that the recording has late");
+    else if (state_ == State::late)
+        state_ = State::playing;
+    else if (late)
+        diverge("a tick came late that the recording has on time");
 }
 
 void Replayer::deliverShopShow()
 {
-    const Event* e = stopped() ? nullptr : peek();
-    if (!e || e->kind != EventKind::input || e->input.handler != Handler::ShopFormShow || e->pumps != pumps_)
+    const Event* e = playing() ? peek() : nullptr;
+    if (!e || e->kind != EventKind::input || e->input.handler != Handler::ShopFormShow || e->time != scheduler_.now())
         return;
     const Event show = *e;
     consume();
-    if (advanceTo(show.time))
-        game_->input(show.input);
+    game_->input(show.input);
 }
 
 std::string Replayer::box(const std::string& kind, const std::string& caption, const std::string& text)
@@ -305,93 +299,84 @@ std::string Replayer::box(const std::string& kind, const std::string& caption, c
     consume();
     if (boxesShown_)
         boxesShown_->open(kind, caption, text);
-    closeAnswer_.clear();
-    while (step(true)) {
+    // The game runs on while the box is open, until the recording closes it. Where the replay stops
+    // inside, the box stays on screen with the game.
+    for (const Event* next = peek(); playing(); next = peek()) {
+        if (!next || next->kind != EventKind::close) {
+            step();
+            continue;
+        }
+        const Event close = *next;
+        consume();
+        if (!place(close))
+            break;
+        if (boxesShown_)
+            boxesShown_->close();
+        return close.text;
     }
-    // Where the replay stops inside, the box stays on screen with the game.
-    if (boxesShown_ && !stopped())
-        boxesShown_->close();
-    return std::exchange(closeAnswer_, {});
+    return {};
 }
 
-bool Replayer::step(bool inBox)
+bool Replayer::step()
 {
-    if (stopped())
-        return false;
-    const Event* e = peek();
-    if (!e) {
-        endHere();
-        return false;
-    }
-    const auto next = scheduler_.nextDue();
-    if (pumps_ < e->pumps) {
-        if (!next || *next > e->time) {
-            diverge("the recording has " + std::to_string(e->pumps - pumps_) + " more ticks before " +
-                    std::to_string(e->time) + " ms than the game");
-            return false;
-        }
-        if (!advanceTo(*next))
-            return false;
-        scheduler_.runDue();
-        return true;
-    }
-    if (pumps_ > e->pumps) {
-        diverge("the game ticked more often than the recording");
+    const Event* next = playing() ? peek() : nullptr;
+    if (!next) {
+        if (playing())
+            stop(State::ended);
         return false;
     }
-    const Event now = *e;
-    switch (now.kind) {
+    const Event e = *next;
+    switch (e.kind) {
     case EventKind::late:
-        if (!next || *next >= now.time) {
-            diverge("the recording has a late tick where the game has none due");
-            return false;
-        }
         consume();
-        if (!advanceTo(now.time))
+        if (!place(e))
             return false;
-        lateExpected_ = true;
+        state_ = State::late;
         scheduler_.runDue();
-        return true;
+        if (state_ == State::late)
+            diverge("the recording has a late tick where the game has none due");
+        return playing();
     case EventKind::input:
         consume();
-        if (!advanceTo(now.time))
-            return false;
-        game_->input(now.input);
-        return true;
-    case EventKind::close:
-        if (!inBox) {
-            diverge("the recording closes a box that the game does not have open");
-            return false;
-        }
+        if (place(e))
+            game_->input(e.input);
+        return playing();
+    case EventKind::digest: {
         consume();
-        if (advanceTo(now.time))
-            closeAnswer_ = now.text;
-        return false;
-    case EventKind::digest:
-        consume();
-        if (!advanceTo(now.time))
+        if (!place(e))
             return false;
-        scheduler_.sync();
-        if (now.value != stateDigest(*game_)) {
-            diverge("the game's state at the end differs from the recording's");
-            return false;
-        }
-        ++digests_;
-        return true;
+        const std::uint64_t digest = stateDigest(*game_);
+        if (e.value != digest)
+            diverge("the game's state differs from the recording's (digest " + hex(digest) + ", recorded " + hex(e.value) + ")");
+        else
+            ++digests_;
+        return playing();
+    }
     case EventKind::end:
         consume();
-        ended_ = true;
-        endHere();
+        reachedEnd_ = true;
+        stop(State::ended);
         return false;
-    default:
-        diverge("the recording has \"" + lineOf(now) + "\" where the game read nothing");
+    case EventKind::close:
+        diverge("the recording closes a box that the game does not have open");
         return false;
+    default: {
+        // What the game reads itself comes from a tick's handler: the next pump reaches it.
+        const auto due = scheduler_.nextDue();
+        if (!due || *due > e.time) {
+            diverge("the recording has \"" + lineOf(e) + "\" where the game read nothing");
+            return false;
+        }
+        if (advanceTo(*due))
+            scheduler_.runDue();
+        return playing();
+    }
     }
 }
 
 void Replayer::run()
 {
-    while (step(false)) {
+    while (step()) {
     }
 }
 
