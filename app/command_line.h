@@ -13,6 +13,7 @@ struct CommandLine {
     std::string record;          // the file to record the game in
     std::string verify;          // the recording to verify, without a display
     std::string replay;          // the recording to show
+    bool force = false;          // verify or show a recording made with other rules all the same
 };
 
 // Run before the toolkit starts, so that every answer needs no display: prints the help or the

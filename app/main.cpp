@@ -101,11 +101,17 @@ int play(int argc, char** argv, const std::string& recordTo)
 }
 
 // The recorded game in the game's windows, at the recorded pace; they take no input.
-int replay(int argc, char** argv, const std::string& path)
+int replay(int argc, char** argv, const std::string& path, bool force)
 {
-    if (const RecordingCheck check = checkRecording(path); check.error) {
+    const RecordingCheck check = checkRecording(path);
+    if (check.error) {
         std::cerr << "crumblet: " << refusal(path, *check.error) << '\n';
         return 2;
+    }
+    if (const std::string rules = otherRules(check); !rules.empty()) {
+        std::cerr << "crumblet: " << path << ": " << rules << '\n';
+        if (!force)
+            return 1;
     }
     preferX11Display();
     QApplication app(argc, argv);
@@ -146,12 +152,12 @@ int main(int argc, char** argv)
     if (line.exitCode)
         return *line.exitCode;
     if (!line.verify.empty()) {
-        const Verification v = verifyRecording(line.verify, loadPictures());
+        const Verification v = verifyRecording(line.verify, loadPictures(), line.force);
         for (const std::string& text : v.lines)
             std::cout << text << '\n';
         return v.status;
     }
     if (!line.replay.empty())
-        return replay(argc, argv, line.replay);
+        return replay(argc, argv, line.replay, line.force);
     return play(argc, argv, line.record);
 }

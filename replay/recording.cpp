@@ -1,5 +1,7 @@
 #include "recording.h"
 
+#include "rules_revision.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -260,6 +262,13 @@ void RecordingReader::readHeader()
         return;
     }
     gameVersion_ = line.substr(5);
+    const auto rules = readLine(line) ? words(line) : std::vector<std::string_view>{};
+    const auto revision = rules.size() == 2 && rules[0] == "rules" ? number<int>(rules[1], 1, 1'000'000) : std::nullopt;
+    if (!revision) {
+        fail("has no rules revision line");
+        return;
+    }
+    rulesRevision_ = *revision;
     const auto clock = readLine(line) ? words(line) : std::vector<std::string_view>{};
     const auto value = clock.size() == 2 && clock[0] == "clock" ? number<std::int64_t>(clock[1], 0, kMaxTime) : std::nullopt;
     if (!value) {
@@ -428,8 +437,8 @@ RecordingWriter::RecordingWriter(const std::string& path, std::string gameVersio
 void RecordingWriter::start(std::int64_t clock)
 {
     if (file_)
-        std::fprintf(file_, "crumblet-recording %d\ngame %s\nclock %lld\n", kRecordingFormat, gameVersion_.c_str(),
-                     static_cast<long long>(clock));
+        std::fprintf(file_, "crumblet-recording %d\ngame %s\nrules %d\nclock %lld\n", kRecordingFormat,
+                     gameVersion_.c_str(), kRulesRevision, static_cast<long long>(clock));
 }
 
 RecordingWriter::~RecordingWriter()

@@ -18,6 +18,7 @@ namespace crumblet {
 //
 //   crumblet-recording 2
 //   game 2.0
+//   rules 1
 //   clock 12
 //   12 - seed 3735928559
 //   40 - background ok
@@ -31,7 +32,8 @@ namespace crumblet {
 //   …
 //   93012 - end
 //
-// The digest is the one of state_digest.h: a change of what it covers raises the format.
+// The header names the program's version (for people) and the rules' revision it played (for the
+// replay). The digest is the one of state_digest.h: a change of what it covers raises the format.
 //
 // A text starts with "=" and is escaped: a backslash as \\, a space as \s, other control characters
 // as \xHH.
@@ -113,6 +115,7 @@ public:
     bool lastLineCutOff() const { return cutOff_; }
     int line() const { return line_; }
     const std::string& gameVersion() const { return gameVersion_; }
+    int rulesRevision() const { return rulesRevision_; }
     std::int64_t startClock() const { return clock_; }
 
 private:
@@ -131,6 +134,7 @@ private:
     bool ended_ = false;
     std::optional<RecordingError> error_;
     std::string gameVersion_;
+    int rulesRevision_ = 0;
     std::int64_t clock_ = 0;
     std::int64_t lastTime_ = 0;
 };
@@ -148,7 +152,7 @@ public:
 
     bool ok() const { return file_ != nullptr; }
     const std::string& error() const { return error_; }
-    // The header, with the clock the game's scheduler started at.
+    // The header, with the rules' revision and the clock the game's scheduler started at.
     void start(std::int64_t clock);
     void write(const Event& event);
     void flush();

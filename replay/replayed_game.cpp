@@ -1,5 +1,7 @@
 #include "replayed_game.h"
 
+#include "rules_revision.h"
+
 #include <iomanip>
 #include <sstream>
 
@@ -44,7 +46,16 @@ RecordingCheck checkRecording(const std::string& path)
         ++check.events;
     check.error = reader.error();
     check.lastLineCutOff = reader.lastLineCutOff();
+    check.rulesRevision = reader.rulesRevision();
     return check;
+}
+
+std::string otherRules(const RecordingCheck& check)
+{
+    if (check.rulesRevision == kRulesRevision)
+        return {};
+    return "recorded with rules revision " + std::to_string(check.rulesRevision) + ", this game plays revision " +
+           std::to_string(kRulesRevision);
 }
 
 std::string refusal(const std::string& path, const RecordingError& error)
@@ -52,7 +63,7 @@ std::string refusal(const std::string& path, const RecordingError& error)
     return path + (error.line > 0 ? ":" + std::to_string(error.line) : std::string()) + ": " + error.reason;
 }
 
-Verification verifyRecording(const std::string& path, const Pictures& pictures)
+Verification verifyRecording(const std::string& path, const Pictures& pictures, bool force)
 {
     Verification v;
     const RecordingCheck check = checkRecording(path);
@@ -60,6 +71,13 @@ Verification verifyRecording(const std::string& path, const Pictures& pictures)
         v.status = 2;
         v.lines.push_back(refusal(path, *check.error));
         return v;
+    }
+    if (const std::string rules = otherRules(check); !rules.empty()) {
+        v.lines.push_back(path + ": " + rules);
+        if (!force) {
+            v.status = 1;
+            return v;
+        }
     }
     RecordingReader reader(path);
     ReplayedGame replay(reader, pictures);
