@@ -39,10 +39,7 @@ private:
     class Cursor;
     class Window;
 
-    Event event(EventKind kind);
-    void write(const Event& e) { writer_.write(e); }
-    // A reading that changed, after this many readings since the last one written.
-    void reading(EventKind kind, std::int64_t reads, int x, int y);
+    void write(EventData what);
     void pumping(bool late) override;
     void pumped() override;
     void digest();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry.h"
 #include "input.h"
 
 #include <cstdint>
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace crumblet {
 
@@ -39,34 +42,136 @@ namespace crumblet {
 // as \xHH.
 inline constexpr int kRecordingFormat = 2;
 
-enum class EventKind {
-    seed,       // a reseed's value read from the clock
-    marker,     // whether the demonstration marker was there: yes or no
-    background, // the background picture: ok, or the reason it failed
-    late,       // a pump that came after its earliest due tick: it runs the ticks waiting
-    input,      // an input, before its handler ran
-    open,       // a box opened: its kind, caption and text
-    close,      // the box closed, with its answer
-    cursor,     // the cursor's position read, when it changed: after how many reads, x, y
-    window,     // the main window's outer position read, when it changed
-    width,      // the main window's outer width read, when it changed
-    digest,     // the whole game state's digest, and the level: once a second, after a pump
-    end,        // the game ended
+// The events, each kind with its fields. Each kind's fields() walks them in the order of the line,
+// for the writer and for the reader alike (recording.cpp), so that the two cannot disagree.
+namespace event {
+
+struct Seed { // a reseed's value read from the clock
+    static constexpr std::string_view name = "seed";
+    std::uint32_t value = 0;
+    template <class Io>
+    void fields(Io& io) { io.number(value, 0u, 0xffffffffu, "a value from 0 to 4294967295"); }
 };
+
+struct Marker { // whether the demonstration marker was there
+    static constexpr std::string_view name = "marker";
+    bool present = false;
+    template <class Io>
+    void fields(Io& io) { io.choice(present, "yes", "no"); }
+};
+
+struct Background { // the background picture: ok, or why it failed
+    static constexpr std::string_view name = "background";
+    std::optional<std::string> failure;
+    template <class Io>
+    void fields(Io& io) { io.failure(failure); }
+};
+
+struct Late { // a pump that came after its earliest due tick: it runs the ticks waiting
+    static constexpr std::string_view name = "late";
+    template <class Io>
+    void fields(Io&) {}
+};
+
+struct TakenInput { // an input, before its handler ran
+    static constexpr std::string_view name = "input";
+    Input input{Handler::FormResize};
+    template <class Io>
+    void fields(Io& io) { io.input(input); }
+};
+
+struct Open { // a box opened: its kind, caption and text
+    static constexpr std::string_view name = "open";
+    std::string kind; // input, message or error
+    std::string caption; // the error report's is the program's own: empty
+    std::string text;
+    template <class Io>
+    void fields(Io& io)
+    {
+        io.word(kind, {"input", "message", "error"}, "the kind of box (input, message or error)");
+        io.text(caption, "the box's caption");
+        io.text(text, "the box's text");
+    }
+};
+
+struct Close { // the box closed, with its answer
+    static constexpr std::string_view name = "close";
+    std::string answer; // the prompt's text, ok or closed, or empty for an error report
+    template <class Io>
+    void fields(Io& io) { io.text(answer, "the answer"); }
+};
+
+// A reading of the outside, written when it changed: after how many readings, and what it read.
+inline constexpr int kMaxCoordinate = 10'000'000;
+struct Reading {
+    std::int64_t reads = 1;
+    template <class Io>
+    void readCount(Io& io) { io.number(reads, std::int64_t{1}, std::int64_t{1'000'000'000'000}, "a read count"); }
+};
+
+// A position read: the cursor's, or the main window's outer one.
+struct Position : Reading {
+    Point at{0, 0};
+    template <class Io>
+    void fields(Io& io)
+    {
+        readCount(io);
+        io.number(at.x, -kMaxCoordinate, kMaxCoordinate, "a position");
+        io.number(at.y, -kMaxCoordinate, kMaxCoordinate, "a position");
+    }
+};
+
+struct Cursor : Position { // the cursor's position
+    static constexpr std::string_view name = "cursor";
+};
+
+struct Window : Position { // the main window's outer position
+    static constexpr std::string_view name = "window";
+};
+
+struct Width : Reading { // the main window's outer width
+    static constexpr std::string_view name = "width";
+    int width = 1;
+    template <class Io>
+    void fields(Io& io)
+    {
+        readCount(io);
+        io.number(width, 1, kMaxCoordinate, "a width");
+    }
+};
+
+struct Digest { // the whole game state's digest, and the level: once a second, after a pump
+    static constexpr std::string_view name = "digest";
+    std::uint64_t value = 0;
+    int level = 1;
+    template <class Io>
+    void fields(Io& io)
+    {
+        io.hex(value, "16 hexadecimal digits");
+        io.number(level, 1, 1'000'000'000, "a level");
+    }
+};
+
+struct End { // the game ended
+    static constexpr std::string_view name = "end";
+    template <class Io>
+    void fields(Io&) {}
+};
+
+} // namespace event
+
+// The table of kinds: a recording's events are these and no others.
+using EventData = std::variant<event::Seed, event::Marker, event::Background, event::Late, event::TakenInput,
+                               event::Open, event::Close, event::Cursor, event::Window, event::Width,
+                               event::Digest, event::End>;
 
 struct Event {
     std::int64_t time = 0;
     std::optional<std::int64_t> waited; // how long the earliest tick still waiting had been due
-    EventKind kind = EventKind::end;
-    Input input{Handler::FormResize};
-    std::string word; // a box's kind; yes/no; the background's "ok"
-    std::string caption; // a box's caption (the error report's is the program's own: empty)
-    std::string text;    // a box's text or answer; the background's failure
-    std::int64_t reads = 0;
-    int x = 0;
-    int y = 0;
-    std::uint64_t value = 0; // a seed or a digest
-    int level = 0;
+    EventData what;
+
+    template <class Kind>
+    const Kind* as() const { return std::get_if<Kind>(&what); }
 };
 
 // When the recorder takes a digest: after the first pump of every second of game time, counted

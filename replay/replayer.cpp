@@ -21,17 +21,18 @@ std::string hex(std::uint64_t v)
 
 // A reading of the outside: the value the recording gave at this reading, or the last one. The
 // first reading must have its value in the recording.
-template <class Value>
+template <class Kind, class Value>
 class ReplayedReadings {
 public:
-    ReplayedReadings(Replayer& replayer, EventKind kind, const char* what) : r_(replayer), kind_(kind), what_(what) {}
+    ReplayedReadings(Replayer& replayer, const char* what) : r_(replayer), what_(what) {}
     template <class Take>
     Value read(Take take)
     {
         ++reads_;
         const Event* next = r_.playing() ? r_.peek() : nullptr;
-        if (next && next->kind == kind_ && next->time == r_.scheduler_.now() && next->reads == reads_) {
-            last_ = take(*next);
+        const Kind* reading = next ? next->as<Kind>() : nullptr;
+        if (reading && next->time == r_.scheduler_.now() && reading->reads == reads_) {
+            last_ = take(*reading);
             reads_ = 0;
             r_.consume();
         } else if (!last_ && r_.playing()) {
@@ -45,7 +46,6 @@ public:
 
 private:
     Replayer& r_;
-    EventKind kind_;
     const char* what_;
     std::optional<Value> last_;
     std::int64_t reads_ = 0;
@@ -53,31 +53,30 @@ private:
 
 class Replayer::Cursor final : public CursorPort {
 public:
-    explicit Cursor(Replayer& r) : readings_(r, EventKind::cursor, "the cursor") {}
+    explicit Cursor(Replayer& r) : readings_(r, "the cursor") {}
     Point position() const override
     {
-        return readings_.read([](const Event& e) { return Point{e.x, e.y}; });
+        return readings_.read([](const event::Cursor& e) { return e.at; });
     }
     void moveTo(Point) override {} // the one watching keeps the mouse
 
 private:
-    mutable ReplayedReadings<Point> readings_;
+    mutable ReplayedReadings<event::Cursor, Point> readings_;
 };
 
 class Replayer::Window final : public MainWindowPort {
 public:
     Window(Replayer& r, MainWindowPort* shown)
-        : shown_(shown), widths_(r, EventKind::width, "the main window's width"),
-          positions_(r, EventKind::window, "the main window's position")
+        : shown_(shown), widths_(r, "the main window's width"), positions_(r, "the main window's position")
     {
     }
     int outerWidth() const override
     {
-        return widths_.read([](const Event& e) { return e.x; });
+        return widths_.read([](const event::Width& e) { return e.width; });
     }
     Point outerPosition() const override
     {
-        return positions_.read([](const Event& e) { return Point{e.x, e.y}; });
+        return positions_.read([](const event::Window& e) { return e.at; });
     }
     void present(const Surface& backBuffer, const std::vector<Rect>& changed) override
     {
@@ -92,8 +91,8 @@ public:
 
 private:
     MainWindowPort* shown_;
-    mutable ReplayedReadings<int> widths_;
-    mutable ReplayedReadings<Point> positions_;
+    mutable ReplayedReadings<event::Width, int> widths_;
+    mutable ReplayedReadings<event::Window, Point> positions_;
 };
 
 // The shop's show handler runs inside the click that showed it: the recording has it right after.
@@ -180,53 +179,49 @@ void Replayer::stop(State why)
         pace_(std::numeric_limits<std::int64_t>::max());
 }
 
-const Event* Replayer::expect(EventKind kind, const std::string& what)
+template <class Kind>
+std::optional<Kind> Replayer::expect(const std::string& what)
 {
     if (!playing())
-        return nullptr;
+        return std::nullopt;
     const Event* e = peek();
     if (!e) {
         stop(State::ended);
-        return nullptr;
+        return std::nullopt;
     }
-    if (e->kind != kind || e->time != scheduler_.now()) {
+    const Kind* kind = e->as<Kind>();
+    if (!kind || e->time != scheduler_.now()) {
         diverge("the game " + what + " where the recording has \"" + lineOf(*e) + "\"");
-        return nullptr;
+        return std::nullopt;
     }
-    return e;
+    std::optional<Kind> taken = *kind;
+    consume();
+    return taken;
 }
 
 std::uint32_t Replayer::seed()
 {
-    const Event* e = expect(EventKind::seed, "reseeded its chance");
-    const auto value = e ? static_cast<std::uint32_t>(e->value) : 0u;
-    if (e)
-        consume();
-    return value;
+    const auto e = expect<event::Seed>("reseeded its chance");
+    return e ? e->value : 0u;
 }
 
 bool Replayer::marker()
 {
-    const Event* e = expect(EventKind::marker, "looked for the demonstration marker");
-    const bool present = e && e->word == "yes";
-    if (e)
-        consume();
-    return present;
+    const auto e = expect<event::Marker>("looked for the demonstration marker");
+    return e && e->present;
 }
 
 PictureReader Replayer::background(PictureReader shown)
 {
     return [this, shown = std::move(shown)](const std::string& name) {
-        const Event* e = expect(EventKind::background, "loaded its background");
-        PictureLoad load{std::nullopt, e ? e->text : std::string("the recording ends before the background")};
-        if (e && e->word == "ok") {
-            if (shown)
-                load = shown(name);
-            if (!load.image)
-                load = {Surface(kClientWidth, kClientHeight, rgb(255, 255, 255)), {}};
-        }
-        if (e)
-            consume();
+        const auto e = expect<event::Background>("loaded its background");
+        if (!e)
+            return PictureLoad{std::nullopt, "the recording ends before the background"};
+        if (e->failure)
+            return PictureLoad{std::nullopt, *e->failure};
+        PictureLoad load = shown ? shown(name) : PictureLoad{};
+        if (!load.image)
+            load = {Surface(kClientWidth, kClientHeight, rgb(255, 255, 255)), {}};
         return load;
     };
 }
@@ -279,30 +274,31 @@ void Replayer::pumping(bool late)
 void Replayer::deliverShopShow()
 {
     const Event* e = playing() ? peek() : nullptr;
-    if (!e || e->kind != EventKind::input || e->input.handler != Handler::ShopFormShow || e->time != scheduler_.now())
+    const auto* show = e ? e->as<event::TakenInput>() : nullptr;
+    if (!show || show->input.handler != Handler::ShopFormShow || e->time != scheduler_.now())
         return;
-    const Event show = *e;
+    const Input input = show->input;
     consume();
-    game_->input(show.input);
+    game_->input(input);
 }
 
 std::string Replayer::box(const std::string& kind, const std::string& caption, const std::string& text)
 {
-    const Event* e = expect(EventKind::open, "opened a box (" + kind + ")");
+    const std::string recorded = peek() ? lineOf(*peek()) : std::string();
+    const auto e = expect<event::Open>("opened a box (" + kind + ")");
     if (!e)
         return {};
-    if (e->word != kind || e->caption != caption || e->text != text) {
+    if (e->kind != kind || e->caption != caption || e->text != text) {
         diverge("the game opened the " + kind + " box \"" + caption + "\": \"" + text + "\" where the recording has \"" +
-                lineOf(*e) + "\"");
+                recorded + "\"");
         return {};
     }
-    consume();
     if (boxesShown_)
         boxesShown_->open(kind, caption, text);
     // The game runs on while the box is open, until the recording closes it. Where the replay stops
     // inside, the box stays on screen with the game.
     for (const Event* next = peek(); playing(); next = peek()) {
-        if (!next || next->kind != EventKind::close) {
+        if (!next || !next->as<event::Close>()) {
             step();
             continue;
         }
@@ -312,7 +308,7 @@ std::string Replayer::box(const std::string& kind, const std::string& caption, c
             break;
         if (boxesShown_)
             boxesShown_->close();
-        return close.text;
+        return close.as<event::Close>()->answer;
     }
     return {};
 }
@@ -326,8 +322,7 @@ bool Replayer::step()
         return false;
     }
     const Event e = *next;
-    switch (e.kind) {
-    case EventKind::late:
+    if (e.as<event::Late>()) {
         consume();
         if (!place(e))
             return false;
@@ -335,43 +330,35 @@ bool Replayer::step()
         scheduler_.runDue();
         if (state_ == State::late)
             diverge("the recording has a late tick where the game has none due");
-        return playing();
-    case EventKind::input:
+    } else if (const auto* input = e.as<event::TakenInput>()) {
         consume();
         if (place(e))
-            game_->input(e.input);
-        return playing();
-    case EventKind::digest: {
+            game_->input(input->input);
+    } else if (const auto* digest = e.as<event::Digest>()) {
         consume();
         if (!place(e))
             return false;
-        const std::uint64_t digest = stateDigest(*game_);
-        if (e.value != digest)
-            diverge("the game's state differs from the recording's (digest " + hex(digest) + ", recorded " + hex(e.value) + ")");
+        const std::uint64_t own = stateDigest(*game_);
+        if (digest->value != own)
+            diverge("the game's state differs from the recording's (digest " + hex(own) + ", recorded " +
+                    hex(digest->value) + ")");
         else
             ++digests_;
-        return playing();
-    }
-    case EventKind::end:
+    } else if (e.as<event::End>()) {
         consume();
         reachedEnd_ = true;
         stop(State::ended);
-        return false;
-    case EventKind::close:
+    } else if (e.as<event::Close>()) {
         diverge("the recording closes a box that the game does not have open");
-        return false;
-    default: {
+    } else {
         // What the game reads itself comes from a tick's handler: the next pump reaches it.
         const auto due = scheduler_.nextDue();
-        if (!due || *due > e.time) {
+        if (!due || *due > e.time)
             diverge("the recording has \"" + lineOf(e) + "\" where the game read nothing");
-            return false;
-        }
-        if (advanceTo(*due))
+        else if (advanceTo(*due))
             scheduler_.runDue();
-        return playing();
     }
-    }
+    return playing();
 }
 
 void Replayer::run()

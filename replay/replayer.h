@@ -18,7 +18,7 @@ namespace crumblet {
 //
 // Made before the random source and the game, which read the outside while they are made; the game
 // takes its boxes from dialogs(), its windows from replayed(), and is attached once made.
-template <class Value>
+template <class Kind, class Value>
 class ReplayedReadings;
 
 class Replayer final : Scheduler::PumpListener {
@@ -62,7 +62,7 @@ public:
     int digestsCompared() const { return digests_; }
 
 private:
-    template <class Value>
+    template <class Kind, class Value>
     friend class ReplayedReadings;
     class Cursor;
     class Window;
@@ -83,8 +83,9 @@ private:
     bool playing() const { return state_ == State::playing || state_ == State::late; }
     void diverge(const std::string& what);
     void stop(State why);
-    // The event the game reads now, if the recording has it here; else the replay stops.
-    const Event* expect(EventKind kind, const std::string& what);
+    // The event the game reads now, taken, if the recording has it here; else the replay stops.
+    template <class Kind>
+    std::optional<Kind> expect(const std::string& what);
     bool advanceTo(std::int64_t time);
     // The ticks due before the event's place run on time, then the clock moves to its time.
     bool place(const Event& e);

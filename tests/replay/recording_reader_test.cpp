@@ -50,12 +50,18 @@ TEST(RecordingReader, ReadsEveryKindOfEventAndWritesEachLineAsItCame)
         again += lineOf(e) + '\n';
     EXPECT_EQ(again, events);
     ASSERT_EQ(read.size(), 15u);
-    EXPECT_EQ(read[5].text, " 2\t\\");
-    EXPECT_EQ(read[7].input, (Input{Handler::FormKeyDown, 102}));
+    ASSERT_TRUE(read[5].as<event::Close>());
+    EXPECT_EQ(read[5].as<event::Close>()->answer, " 2\t\\");
+    ASSERT_TRUE(read[7].as<event::TakenInput>());
+    EXPECT_EQ(read[7].as<event::TakenInput>()->input, (Input{Handler::FormKeyDown, 102}));
     EXPECT_EQ(read[9].waited, 3);
     EXPECT_EQ(read[7].waited, std::nullopt);
-    EXPECT_EQ(read[10].x, -5);
-    EXPECT_EQ(read[13].value, 0x00c83e520fdf431aull);
+    ASSERT_TRUE(read[10].as<event::Cursor>());
+    EXPECT_EQ(read[10].as<event::Cursor>()->at, (Point{-5, 900}));
+    ASSERT_TRUE(read[13].as<event::Digest>());
+    EXPECT_EQ(read[13].as<event::Digest>()->value, 0x00c83e520fdf431aull);
+    EXPECT_EQ(read[1].as<event::Background>()->failure, "\"bimg.bmp\" cannot be opened");
+    EXPECT_EQ(read[2].as<event::Background>()->failure, std::nullopt);
     EXPECT_FALSE(reader.lastLineCutOff());
 }
 
@@ -118,19 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"wait longer than the time itself", kHeader + "100 101 digest 00c83e520fdf431a 1\n", 5, "the wait \"101\""},
         Malformed{"late without its wait", kHeader + "100 - late\n", 5, "late: needs the time its ticks waited"},
         Malformed{"late on time", kHeader + "100 - late\n", 5, "late: needs the time its ticks waited"},
-        Malformed{"coordinate with a leading zero", kHeader + "100 - cursor 1 -05 2\n", 5, "needs a read count and a position"},
+        Malformed{"coordinate with a leading zero", kHeader + "100 - cursor 1 -05 2\n", 5, "cursor: needs a position"},
         Malformed{"unknown event", kHeader + kEvent + "100 - teleport\n", 6, "no event is called \"teleport\""},
         Malformed{"double space", kHeader + "100  0 end\n", 5, "the wait \"\" is neither"},
         Malformed{"trailing word", kHeader + "100 - end now\n", 5, "end: takes nothing more"},
-        Malformed{"seed too big", kHeader + "100 - seed 4294967296\n", 5, "seed: needs a value"},
+        Malformed{"seed too big", kHeader + "100 - seed 4294967296\n", 5, "seed: needs a value from 0 to 4294967295"},
         Malformed{"marker maybe", kHeader + "100 - marker maybe\n", 5, "marker: needs yes or no"},
-        Malformed{"background failed without reason", kHeader + "100 - background failed\n", 5, "needs ok, or failed"},
-        Malformed{"unknown handler", kHeader + "100 - input FormClick\n", 5, "names no handler"},
-        Malformed{"key missing", kHeader + "100 - input FormKeyDown\n", 5, "needs a key code"},
+        Malformed{"background failed without reason", kHeader + "100 - background failed\n", 5, "background: needs ok, or failed and the reason"},
+        Malformed{"unknown handler", kHeader + "100 - input FormClick\n", 5, "input: needs the name of one of the game's handlers"},
+        Malformed{"key missing", kHeader + "100 - input FormKeyDown\n", 5, "input: needs a key code from 0 to 255"},
         Malformed{"key out of range", kHeader + "100 - input FormKeyUp 256\n", 5, "needs a key code"},
-        Malformed{"key on a click", kHeader + "100 - input Form3.it1Click 1\n", 5, "takes nothing more"},
-        Malformed{"box of no kind", kHeader + "100 - open dialog =x =y\n", 5, "needs the kind of box"},
-        Malformed{"box without its caption", kHeader + "100 - open message =レベル1クリア!!\n", 5, "needs the kind of box"},
+        Malformed{"key on a click", kHeader + "100 - input Form3.it1Click 1\n", 5, "input: takes nothing more"},
+        Malformed{"box of no kind", kHeader + "100 - open dialog =x =y\n", 5, "open: needs the kind of box (input, message or error)"},
+        Malformed{"box without its caption", kHeader + "100 - open message =レベル1クリア!!\n", 5, "open: needs the box's text as a text"},
         Malformed{"text without its mark", kHeader + "100 - close 5\n", 5, "needs the answer as a text"},
         Malformed{"bad escape", kHeader + "100 - close =\\q\n", 5, "needs the answer as a text"},
         Malformed{"escaped printable", kHeader + "100 - close =\\x41\n", 5, "needs the answer as a text"},
@@ -138,12 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"raw control character", kHeader + "100 - close =a\tb\n", 5, "needs the answer as a text"},
         Malformed{"text too long", kHeader + "100 - close =" + std::string(5000, 'a') + "\n", 5, "needs the answer"},
         Malformed{"line too long", kHeader + "100 - close =" + std::string(20000, 'a') + "\n", 5, "a line longer than 16384"},
-        Malformed{"cursor without reads", kHeader + "100 - cursor 0 1 2\n", 5, "needs a read count and a position"},
-        Malformed{"cursor far away", kHeader + "100 - cursor 1 10000001 2\n", 5, "needs a read count and a position"},
-        Malformed{"zero width", kHeader + "100 - width 1 0\n", 5, "needs a read count and a width"},
-        Malformed{"short digest", kHeader + "100 - digest 12ab 1\n", 5, "16 hexadecimal digits and a level"},
-        Malformed{"digest in capitals", kHeader + "100 - digest 00C83E520FDF431A 1\n", 5, "16 hexadecimal digits"},
-        Malformed{"level zero", kHeader + "100 - digest 00c83e520fdf431a 0\n", 5, "16 hexadecimal digits and a level"}),
+        Malformed{"cursor without reads", kHeader + "100 - cursor 0 1 2\n", 5, "cursor: needs a read count"},
+        Malformed{"cursor far away", kHeader + "100 - cursor 1 10000001 2\n", 5, "cursor: needs a position"},
+        Malformed{"zero width", kHeader + "100 - width 1 0\n", 5, "width: needs a width"},
+        Malformed{"short digest", kHeader + "100 - digest 12ab 1\n", 5, "digest: needs 16 hexadecimal digits"},
+        Malformed{"digest in capitals", kHeader + "100 - digest 00C83E520FDF431A 1\n", 5, "digest: needs 16 hexadecimal digits"},
+        Malformed{"level zero", kHeader + "100 - digest 00c83e520fdf431a 0\n", 5, "digest: needs a level"}),
     test::PrintedName());
 
 class RecordingFile : public ::testing::Test {
@@ -163,11 +169,7 @@ TEST_F(RecordingFile, AMissingFileAFolderAndAnEmptyFileAreRefusedByName)
 TEST_F(RecordingFile, WhatTheWriterWritesTheReaderReads)
 {
     const std::string path = (folder.path() / "game.rec").string();
-    Event input;
-    input.time = 120;
-    input.waited = 2;
-    input.kind = EventKind::input;
-    input.input = {Handler::FormKeyUp, 100};
+    const Event input{120, 2, event::TakenInput{{Handler::FormKeyUp, 100}}};
     {
         RecordingWriter writer(path, "2.0");
         ASSERT_TRUE(writer.ok());
