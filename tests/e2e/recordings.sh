@@ -5,7 +5,7 @@
 #               pipe never holds the answer)
 #   flight      a game started without options leaves a recording that --verify accepts; so does a
 #               game killed with SIGKILL mid-game; a game that crashes names its recording on stderr;
-#               --no-record leaves nothing
+#               --no-record and --verify leave nothing
 #   keep        with 21 games played the oldest recording is gone, the 20 newest stay
 #   unwritable  the recordings folder read-only: the game plays, says once why it does not record,
 #               and exits 3
@@ -139,6 +139,8 @@ flight() {
   end_game 0
   [[ $(recordings) == "$before" ]] || fail "--no-record left a recording"
   echo "--no-record leaves nothing"
+  # Three games recorded; the verifications recorded nothing.
+  (($(recordings | wc -l) == 3)) || fail "not three recordings for three recorded games: $(recordings)"
 }
 
 keep() {
