@@ -103,6 +103,11 @@ int play(int argc, char** argv, const CommandLine& line)
     form1.show();
     const int exitCode = QApplication::exec();
     assembled.finish();
+    if (line.record.empty() && recording) {
+        // Counted again now that this game's recording has its size.
+        const std::filesystem::path path = recording->path();
+        removeOldRecordings(path.parent_path(), path, kKeptRecordings, kKeptRecordingBytes);
+    }
     // A recording that was to be made and was not, or not whole, was said when it failed.
     const bool recorded = line.noRecord || (recording && recording->ok());
     return exitCode == 0 && !recorded ? kExitUnrecorded : exitCode;
