@@ -26,8 +26,12 @@ const QCommandLineOption kNoRecord(QStringLiteral("no-record"),
 const QCommandLineOption kVerify(QStringLiteral("verify"),
                                  QStringLiteral("Replay the recording in <file> without a display, as fast as it goes, and "
                                                 "compare the game with it. Exit status 0 when it replays identically, 1 "
-                                                "where the game parts from it, 2 when <file> is not a readable recording."),
+                                                "where the game parts from it or it was made with other rules, 2 when "
+                                                "<file> is not a readable recording."),
                                  QStringLiteral("file"));
+const QCommandLineOption kForce(QStringLiteral("force"),
+                                QStringLiteral("With --verify or --replay: replay a recording made with another revision "
+                                               "of the rules all the same, to see where it parts."));
 const QCommandLineOption kReplay(QStringLiteral("replay"),
                                  QStringLiteral("Show the game recorded in <file> at its recorded speed, taking no input; at "
                                                 "its end the windows stay until closed."),
@@ -65,6 +69,7 @@ void describe(QCommandLineParser& parser)
     parser.addOption(kNoRecord);
     parser.addOption(kVerify);
     parser.addOption(kReplay);
+    parser.addOption(kForce);
     for (const char* name : kToolkitOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -113,11 +118,15 @@ CommandLine readCommandLine(int& argc, char** argv)
         line.verify = parser.value(kVerify).toLocal8Bit().toStdString();
         line.replay = parser.value(kReplay).toLocal8Bit().toStdString();
         line.noRecord = parser.isSet(kNoRecord);
+        line.force = parser.isSet(kForce);
         const bool named = parser.isSet(kRecord) + parser.isSet(kVerify) + parser.isSet(kReplay) == 0 ||
                            !(line.record + line.verify + line.replay).empty();
-        if (named)
+        if (line.force && line.verify.empty() && line.replay.empty())
+            error = QStringLiteral("--force goes with --verify or --replay.");
+        else if (named)
             return line;
-        error = QStringLiteral("The option needs a file name.");
+        else
+            error = QStringLiteral("The option needs a file name.");
     }
 
     const QCoreApplication core(argc, argv); // gives the usage line the program's name

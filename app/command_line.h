@@ -14,6 +14,7 @@ struct CommandLine {
     bool noRecord = false;       // no recording in the recordings folder either
     std::string verify;          // the recording to verify, without a display
     std::string replay;          // the recording to show
+    bool force = false;          // verify or show a recording made with other rules all the same
 };
 
 // The program's exit statuses besides 0.

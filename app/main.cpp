@@ -10,8 +10,8 @@ int main(int argc, char** argv)
     if (line.exitCode)
         return *line.exitCode;
     if (!line.verify.empty())
-        return verify(line.verify);
+        return verify(line.verify, line.force);
     if (!line.replay.empty())
-        return replay(argc, argv, line.replay);
+        return replay(argc, argv, line.replay, line.force);
     return play(argc, argv, line);
 }

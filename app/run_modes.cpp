@@ -103,17 +103,28 @@ int play(int argc, char** argv, const CommandLine& line)
     form1.show();
     const int exitCode = QApplication::exec();
     assembled.finish();
+    if (line.record.empty() && recording) {
+        // Counted again now that this game's recording has its size.
+        const std::filesystem::path path = recording->path();
+        removeOldRecordings(path.parent_path(), path, kKeptRecordings, kKeptRecordingBytes);
+    }
     // A recording that was to be made and was not, or not whole, was said when it failed.
     const bool recorded = line.noRecord || (recording && recording->ok());
     return exitCode == 0 && !recorded ? kExitUnrecorded : exitCode;
 }
 
 // The windows take no input.
-int replay(int argc, char** argv, const std::string& path)
+int replay(int argc, char** argv, const std::string& path, bool force)
 {
-    if (const RecordingCheck check = checkRecording(path); check.error) {
+    const RecordingCheck check = checkRecording(path);
+    if (check.error) {
         std::cerr << "crumblet: " << refusal(path, *check.error) << '\n';
         return kExitRefused;
+    }
+    if (const std::string rules = otherRules(check); !rules.empty()) {
+        std::cerr << "crumblet: " << path << ": " << rules << '\n';
+        if (!force)
+            return kExitPartsFromRecording;
     }
     preferX11Display();
     QApplication app(argc, argv);
@@ -147,10 +158,9 @@ int replay(int argc, char** argv, const std::string& path)
     return 0;
 }
 
-
-int verify(const std::string& path)
+int verify(const std::string& path, bool force)
 {
-    const Verification v = verifyRecording(path, loadPictures());
+    const Verification v = verifyRecording(path, loadPictures(), force);
     for (const std::string& text : v.lines)
         std::cout << text << '\n';
     return v.status;

@@ -60,9 +60,11 @@ Game::~Game()
     }
 }
 
+// The ticks already due run first: an input comes after every tick due by its time, whatever
+// the platform delivered first, so that its place among the ticks is its time alone.
 void Game::input(const Input& in)
 {
-    scheduler_.sync();
+    scheduler_.runDue();
     if (listener)
         listener->input(in);
     handle([this, in] { dispatch(in); });
@@ -160,10 +162,11 @@ void Game::Boxes::opened(const char* kind, const std::string& caption, const std
         game_.listener->boxOpened(kind, caption, text);
 }
 
-// The answer comes from outside, at the time it came: the logic tick looks again.
+// The answer comes from outside, at the time it came, after every tick due by then (as an input
+// does): the logic tick looks again.
 void Game::Boxes::closed(const std::string& answer)
 {
-    game_.scheduler_.sync();
+    game_.scheduler_.runDue();
     game_.scheduler_.stateMayHaveChanged();
     if (game_.listener)
         game_.listener->boxClosed(answer);

@@ -132,12 +132,15 @@ void Scheduler::runDue()
     sync();
     const std::int64_t now = now_;
     Timer* t = earliestDue(now);
-    if (t && pumped_)
-        pumped_(t->due_ < now);
+    const bool fires = t != nullptr;
+    if (fires && pumped_)
+        pumped_->pumping(t->due_ < now);
     for (; t; t = earliestDue(now))
         t->fire();
     // The tick is over: every timer due now has had its turn, a settled one too.
     lastFiredOrder_ = std::numeric_limits<int>::max();
+    if (fires && pumped_)
+        pumped_->pumped();
 }
 
 std::optional<std::int64_t> Scheduler::nextDue() const

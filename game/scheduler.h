@@ -92,9 +92,15 @@ public:
     // Fires, earliest first, each timer that is due now; each at most once per call.
     void runDue();
     // Told when a call of runDue is about to fire its first timer: late when it came after the
-    // earliest due tick (the platform's timer was late, or an input or a box held the thread).
-    using PumpListener = std::function<void(bool late)>;
-    void setPumpListener(PumpListener listener) { pumped_ = std::move(listener); }
+    // earliest due tick (the platform's timer was late, or an input or a box held the thread); and
+    // when that call has fired every timer due.
+    class PumpListener {
+    public:
+        virtual ~PumpListener() = default;
+        virtual void pumping(bool late) = 0;
+        virtual void pumped() = 0;
+    };
+    void setPumpListener(PumpListener* listener) { pumped_ = listener; }
     // When the next timer is due, if any runs. A settled timer is not waited for.
     std::optional<std::int64_t> nextDue() const;
 
@@ -123,7 +129,7 @@ private:
     std::deque<Timer> timers_; // stable addresses, creation order breaks ties
     Runner runner_;
     Listener earlierDue_;
-    PumpListener pumped_;
+    PumpListener* pumped_ = nullptr;
     // Counts every handler run and every event that may have changed the state, so that a run
     // knows whether anything else happened while it ran (a box's nested loop).
     std::uint64_t generation_ = 0;

@@ -31,7 +31,7 @@ public:
     Point position() const override
     {
         const Point p = cursor_.position();
-        readings_.read(p, [this, p](std::int64_t reads) { recorder_.reading(EventKind::cursor, reads, p.x, p.y); });
+        readings_.read(p, [this, p](std::int64_t reads) { recorder_.write(event::Cursor{{{reads}, p}}); });
         return p;
     }
     void moveTo(Point p) override { cursor_.moveTo(p); }
@@ -48,13 +48,13 @@ public:
     int outerWidth() const override
     {
         const int w = window_.outerWidth();
-        widths_.read(w, [this, w](std::int64_t reads) { recorder_.reading(EventKind::width, reads, w, 0); });
+        widths_.read(w, [this, w](std::int64_t reads) { recorder_.write(event::Width{{reads}, w}); });
         return w;
     }
     Point outerPosition() const override
     {
         const Point p = window_.outerPosition();
-        positions_.read(p, [this, p](std::int64_t reads) { recorder_.reading(EventKind::window, reads, p.x, p.y); });
+        positions_.read(p, [this, p](std::int64_t reads) { recorder_.write(event::Window{{{reads}, p}}); });
         return p;
     }
     void present(const Surface& backBuffer, const std::vector<Rect>& changed) override
@@ -74,7 +74,7 @@ Recorder::Recorder(RecordingWriter& writer, Scheduler& scheduler)
     : writer_(writer), scheduler_(scheduler), digestSeconds_(scheduler.now())
 {
     writer_.start(scheduler.now());
-    scheduler_.setPumpListener([this](bool late) { pumped(late); });
+    scheduler_.setPumpListener(this);
 }
 
 Recorder::~Recorder()
@@ -103,39 +103,25 @@ Ports Recorder::recorded(Ports windows)
     return windows;
 }
 
-Event Recorder::event(EventKind kind)
+// Each event at the time it came and its place among the ticks.
+void Recorder::write(EventData what)
 {
-    Event e;
-    e.time = scheduler_.now();
-    e.pumps = pumps_;
-    e.kind = kind;
-    pumps_ = 0;
-    return e;
-}
-
-void Recorder::reading(EventKind kind, std::int64_t reads, int x, int y)
-{
-    Event e = event(kind);
-    e.reads = reads;
-    e.x = x;
-    e.y = y;
-    write(e);
+    Event e{scheduler_.now(), std::nullopt, std::move(what)};
+    if (const auto due = scheduler_.nextDue(); due && *due <= e.time)
+        e.waited = e.time - *due;
+    writer_.write(e);
 }
 
 std::uint32_t Recorder::seed(const std::function<std::uint32_t()>& read)
 {
     const std::uint32_t value = read();
-    Event e = event(EventKind::seed);
-    e.value = value;
-    write(e);
+    write(event::Seed{value});
     return value;
 }
 
 bool Recorder::marker(bool present)
 {
-    Event e = event(EventKind::marker);
-    e.word = present ? "yes" : "no";
-    write(e);
+    write(event::Marker{present});
     return present;
 }
 
@@ -143,45 +129,38 @@ PictureReader Recorder::background(PictureReader read)
 {
     return [this, read = std::move(read)](const std::string& name) {
         PictureLoad load = read(name);
-        Event e = event(EventKind::background);
-        e.word = load.image ? "ok" : "failed";
-        e.text = load.image ? "" : load.error;
-        write(e);
+        write(event::Background{load.image ? std::nullopt : std::optional(load.error)});
         return load;
     };
 }
 
 void Recorder::input(const Input& in)
 {
-    Event e = event(EventKind::input);
-    e.input = in;
-    write(e);
+    write(event::TakenInput{in});
 }
 
 void Recorder::boxOpened(const std::string& kind, const std::string& caption, const std::string& text)
 {
-    Event e = event(EventKind::open);
-    e.word = kind;
-    e.caption = caption;
-    e.text = text;
-    write(e);
+    write(event::Open{kind, caption, text});
     // A box may stay open for long; what led to it is on disk meanwhile.
     writer_.flush();
 }
 
 void Recorder::boxClosed(const std::string& answer)
 {
-    Event e = event(EventKind::close);
-    e.text = answer;
-    write(e);
+    write(event::Close{answer});
 }
 
-void Recorder::pumped(bool late)
+void Recorder::pumping(bool late)
 {
     if (late)
-        write(event(EventKind::late));
-    else
-        ++pumps_;
+        write(event::Late{});
+}
+
+// Once a second, after a pump's ticks, where every tick due has had its turn: the digest's place
+// among the ticks is its time alone.
+void Recorder::pumped()
+{
     if (game_ && digestSeconds_.due(scheduler_.now())) {
         digest();
         writer_.flush();
@@ -192,17 +171,16 @@ void Recorder::digest()
 {
     if (!game_)
         return;
-    Event e = event(EventKind::digest);
-    e.value = stateDigest(*game_);
-    e.level = game_->state.level;
-    write(e);
+    write(event::Digest{stateDigest(*game_), game_->state.level});
 }
 
 void Recorder::finish()
 {
     scheduler_.sync();
-    digest();
-    write(event(EventKind::end));
+    // Not while a tick waits: which of the waiting ticks a build skips would show in it.
+    if (const auto due = scheduler_.nextDue(); !due || *due > scheduler_.now())
+        digest();
+    write(event::End{});
     writer_.flush();
     // Whatever the windows do as they go is no longer the game's.
     scheduler_.setPumpListener(nullptr);

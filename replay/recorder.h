@@ -14,7 +14,7 @@ namespace crumblet {
 // each input and box, the readings of the cursor, the main window and the clock, and once a second
 // of game time a digest of the whole state. Created before the random source and the game (both
 // read the outside while they are made), attached to the game once it exists.
-class Recorder final : public OutsideListener {
+class Recorder final : public OutsideListener, Scheduler::PumpListener {
 public:
     Recorder(RecordingWriter& writer, Scheduler& scheduler);
     ~Recorder() override;
@@ -39,17 +39,14 @@ private:
     class Cursor;
     class Window;
 
-    Event event(EventKind kind);
-    void write(const Event& e) { writer_.write(e); }
-    // A reading that changed, after this many readings since the last one written.
-    void reading(EventKind kind, std::int64_t reads, int x, int y);
-    void pumped(bool late);
+    void write(EventData what);
+    void pumping(bool late) override;
+    void pumped() override;
     void digest();
 
     RecordingWriter& writer_;
     Scheduler& scheduler_;
     Game* game_ = nullptr;
-    std::int64_t pumps_ = 0; // on-time pumps since the last event written
     DigestSeconds digestSeconds_;
     std::unique_ptr<Cursor> cursor_;
     std::unique_ptr<Window> window_;

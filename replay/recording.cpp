@@ -1,12 +1,15 @@
 #include "recording.h"
 
-#include <array>
+#include "rules_revision.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace crumblet {
@@ -14,36 +17,7 @@ namespace {
 
 // Beyond these no game goes: a value past them is not a recording of ours.
 constexpr std::int64_t kMaxTime = 10'000'000'000'000; // some three centuries
-constexpr std::int64_t kMaxCount = 1'000'000'000'000;
-// A digest comes every second of play, and a second has at most a pump a millisecond and a few
-// more: more pumps than this between two events would only make a replay run on for nothing.
-constexpr std::int64_t kMaxPumps = 5'000;
-constexpr int kMaxCoordinate = 10'000'000;
-constexpr int kMaxLevel = 1'000'000'000;
 constexpr std::size_t kMaxText = 4096;
-
-constexpr std::array<std::pair<EventKind, std::string_view>, 12> kKinds{{
-    {EventKind::seed, "seed"},
-    {EventKind::marker, "marker"},
-    {EventKind::background, "background"},
-    {EventKind::late, "late"},
-    {EventKind::input, "input"},
-    {EventKind::open, "open"},
-    {EventKind::close, "close"},
-    {EventKind::cursor, "cursor"},
-    {EventKind::window, "window"},
-    {EventKind::width, "width"},
-    {EventKind::digest, "digest"},
-    {EventKind::end, "end"},
-}};
-
-std::string_view nameOf(EventKind kind)
-{
-    for (const auto& [k, name] : kKinds)
-        if (k == kind)
-            return name;
-    return "?";
-}
 
 std::vector<std::string_view> words(std::string_view line)
 {
@@ -61,7 +35,7 @@ std::vector<std::string_view> words(std::string_view line)
 }
 
 template <class T>
-std::optional<T> number(std::string_view word, T lowest, T highest, int base = 10)
+std::optional<T> parseNumber(std::string_view word, T lowest, T highest, int base = 10)
 {
     T value{};
     // One way to write each number: no leading zeros, no minus zero.
@@ -94,7 +68,7 @@ std::optional<std::string> unescape(std::string_view word)
         else if (word[i] == 's')
             out += ' ';
         else if (word[i] == 'x' && i + 2 < word.size()) {
-            const auto byte = number<int>(word.substr(i + 1, 2), 0, 255, 16);
+            const auto byte = parseNumber<int>(word.substr(i + 1, 2), 0, 255, 16);
             if (!byte || (*byte >= 0x20 && *byte != 0x7f) || word.substr(i + 1, 2).find_first_of("abcdef+-") != std::string_view::npos)
                 return std::nullopt;
             out += static_cast<char>(*byte);
@@ -129,49 +103,157 @@ std::string escapeText(const std::string& text)
     return out;
 }
 
+namespace {
+
+// Writes each field of an event after the line's words so far.
+class LineWriter {
+public:
+    explicit LineWriter(std::string& line) : line_(line) {}
+    template <class T>
+    void number(const T& value, T, T, const char*) { add(std::to_string(value)); }
+    void choice(const bool& value, const char* yes, const char* no) { add(value ? yes : no); }
+    void failure(const std::optional<std::string>& failure) { add(failure ? "failed " + escapeText(*failure) : "ok"); }
+    void input(const Input& in)
+    {
+        add(std::string(nameOf(in.handler)));
+        if (takesKey(in.handler))
+            add(std::to_string(in.key));
+    }
+    void word(const std::string& w, std::initializer_list<std::string_view>, const char*) { add(w); }
+    void text(const std::string& t, const char*) { add(escapeText(t)); }
+    void hex(const std::uint64_t& value, const char*)
+    {
+        char digits[17];
+        std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(value));
+        add(digits);
+    }
+
+private:
+    void add(const std::string& w) { line_ += ' ' + w; }
+    std::string& line_;
+};
+
+// Reads each field of an event from the line's words after its kind; the first that is not one
+// says what the kind needs there.
+class LineReader {
+public:
+    explicit LineReader(const std::vector<std::string_view>& words) : words_(words) {}
+    template <class T>
+    void number(T& value, T lowest, T highest, const char* what)
+    {
+        if (const auto v = next() ? parseNumber<T>(*next(), lowest, highest) : std::nullopt)
+            take(value, *v);
+        else
+            needs(what);
+    }
+    void choice(bool& value, const char* yes, const char* no)
+    {
+        if (next() && (*next() == yes || *next() == no))
+            take(value, *next() == yes);
+        else
+            needs(std::string(yes) + " or " + no);
+    }
+    void failure(std::optional<std::string>& failure)
+    {
+        if (next() && *next() == "ok") {
+            take(failure, std::nullopt);
+            return;
+        }
+        const auto reason = next() && *next() == "failed" && at_ + 1 < words_.size() ? unescape(words_[at_ + 1]) : std::nullopt;
+        if (!reason)
+            return needs("ok, or failed and the reason");
+        ++at_;
+        take(failure, *reason);
+    }
+    void input(Input& in)
+    {
+        const auto handler = next() ? handlerNamed(*next()) : std::nullopt;
+        if (!handler)
+            return needs("the name of one of the game's handlers");
+        take(in.handler, *handler);
+        if (takesKey(in.handler))
+            number(in.key, 0, 255, "a key code from 0 to 255");
+    }
+    void word(std::string& w, std::initializer_list<std::string_view> words, const char* what)
+    {
+        if (next() && std::find(words.begin(), words.end(), *next()) != words.end())
+            take(w, std::string(*next()));
+        else
+            needs(what);
+    }
+    void text(std::string& t, const char* what)
+    {
+        if (const auto v = next() ? unescape(*next()) : std::nullopt)
+            take(t, *v);
+        else
+            needs(std::string(what) + " as a text");
+    }
+    void hex(std::uint64_t& value, const char* what)
+    {
+        const auto w = next();
+        const auto v = w && w->size() == 16 && w->find_first_of("ABCDEF+-") == std::string_view::npos
+                           ? parseNumber<std::uint64_t>(*w, 0, ~std::uint64_t{0}, 16)
+                           : std::nullopt;
+        if (v)
+            take(value, *v);
+        else
+            needs(what);
+    }
+
+    // Why the line is not the event: what its first wrong field needs, or that it has words past
+    // its last field.
+    std::optional<std::string> fault() const
+    {
+        if (!fault_ && at_ < words_.size())
+            return std::string("takes nothing more");
+        return fault_;
+    }
+
+private:
+    std::optional<std::string_view> next() const
+    {
+        return !fault_ && at_ < words_.size() ? std::optional(words_[at_]) : std::nullopt;
+    }
+    template <class T, class V>
+    void take(T& field, V&& value)
+    {
+        field = std::forward<V>(value);
+        ++at_;
+    }
+    void needs(const std::string& what)
+    {
+        if (!fault_)
+            fault_ = "needs " + what;
+    }
+
+    const std::vector<std::string_view>& words_;
+    std::size_t at_ = 0;
+    std::optional<std::string> fault_;
+};
+
+std::string_view nameOf(const EventData& data)
+{
+    return std::visit([](const auto& kind) { return std::remove_cvref_t<decltype(kind)>::name; }, data);
+}
+
+// The kind of event of this name, with its fields still to read.
+template <std::size_t... I>
+std::optional<EventData> kindNamed(std::string_view name, std::index_sequence<I...>)
+{
+    std::optional<EventData> data;
+    ((std::variant_alternative_t<I, EventData>::name == name ? void(data.emplace(std::in_place_index<I>)) : void()), ...);
+    return data;
+}
+
+} // namespace
+
 std::string lineOf(const Event& e)
 {
-    std::string line = std::to_string(e.time) + ' ' + std::to_string(e.pumps) + ' ' + std::string(nameOf(e.kind));
-    const auto add = [&line](const std::string& word) { line += ' ' + word; };
-    switch (e.kind) {
-    case EventKind::seed: add(std::to_string(e.value)); break;
-    case EventKind::marker: add(e.word); break;
-    case EventKind::background:
-        add(e.word);
-        if (e.word != "ok")
-            add(escapeText(e.text));
-        break;
-    case EventKind::input:
-        add(std::string(nameOf(e.input.handler)));
-        if (takesKey(e.input.handler))
-            add(std::to_string(e.input.key));
-        break;
-    case EventKind::open:
-        add(e.word);
-        add(escapeText(e.caption));
-        add(escapeText(e.text));
-        break;
-    case EventKind::close: add(escapeText(e.text)); break;
-    case EventKind::cursor:
-    case EventKind::window:
-        add(std::to_string(e.reads));
-        add(std::to_string(e.x));
-        add(std::to_string(e.y));
-        break;
-    case EventKind::width:
-        add(std::to_string(e.reads));
-        add(std::to_string(e.x));
-        break;
-    case EventKind::digest: {
-        char hex[17];
-        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(e.value));
-        add(hex);
-        add(std::to_string(e.level));
-        break;
-    }
-    case EventKind::late:
-    case EventKind::end: break;
-    }
+    std::string line = std::to_string(e.time) + ' ' + (e.waited ? std::to_string(*e.waited) : "-") + ' ' +
+                       std::string(nameOf(e.what));
+    LineWriter writer(line);
+    EventData fields = e.what;
+    std::visit([&writer](auto& kind) { kind.fields(writer); }, fields);
     return line;
 }
 
@@ -247,14 +329,14 @@ void RecordingReader::readHeader()
         fail("is not a recording of this game");
         return;
     }
-    const auto format = number<int>(head[1], 1, 1'000'000);
+    const auto format = parseNumber<int>(head[1], 1, 1'000'000);
     if (!format) {
         fail("has no readable format version");
         return;
     }
-    if (*format > kRecordingFormat) {
-        fail("is in recording format " + std::to_string(*format) + ", newer than this game reads (" +
-             std::to_string(kRecordingFormat) + ")");
+    if (*format != kRecordingFormat) {
+        fail("is in recording format " + std::to_string(*format) + ", " + (*format > kRecordingFormat ? "newer" : "older") +
+             " than this game reads (" + std::to_string(kRecordingFormat) + ")");
         return;
     }
     if (!readLine(line) || line.rfind("game ", 0) != 0 || line.size() > 64 || line.size() == 5) {
@@ -262,8 +344,15 @@ void RecordingReader::readHeader()
         return;
     }
     gameVersion_ = line.substr(5);
+    const auto rules = readLine(line) ? words(line) : std::vector<std::string_view>{};
+    const auto revision = rules.size() == 2 && rules[0] == "rules" ? parseNumber<int>(rules[1], 1, 1'000'000) : std::nullopt;
+    if (!revision) {
+        fail("has no rules revision line");
+        return;
+    }
+    rulesRevision_ = *revision;
     const auto clock = readLine(line) ? words(line) : std::vector<std::string_view>{};
-    const auto value = clock.size() == 2 && clock[0] == "clock" ? number<std::int64_t>(clock[1], 0, kMaxTime) : std::nullopt;
+    const auto value = clock.size() == 2 && clock[0] == "clock" ? parseNumber<std::int64_t>(clock[1], 0, kMaxTime) : std::nullopt;
     if (!value) {
         fail("has no start clock line");
         return;
@@ -286,11 +375,11 @@ std::optional<Event> RecordingReader::parse(const std::string& line)
 {
     const auto w = words(line);
     if (w.size() < 3) {
-        fail("an event needs a time, a pump count and a kind");
+        fail("an event needs a time, its place among the ticks and a kind");
         return std::nullopt;
     }
     Event e;
-    const auto time = number<std::int64_t>(w[0], 0, kMaxTime);
+    const auto time = parseNumber<std::int64_t>(w[0], 0, kMaxTime);
     if (!time) {
         fail("the time \"" + std::string(w[0]) + "\" is not one");
         return std::nullopt;
@@ -299,117 +388,30 @@ std::optional<Event> RecordingReader::parse(const std::string& line)
         fail("the time goes back from " + std::to_string(lastTime_) + " to " + std::to_string(*time));
         return std::nullopt;
     }
-    const auto pumps = number<std::int64_t>(w[1], 0, kMaxPumps);
-    if (!pumps) {
-        fail("the pump count \"" + std::string(w[1]) + "\" is not one from 0 to " + std::to_string(kMaxPumps));
+    const auto waited = w[1] == "-" ? std::nullopt : parseNumber<std::int64_t>(w[1], 0, *time);
+    if (w[1] != "-" && !waited) {
+        fail("the wait \"" + std::string(w[1]) + "\" is neither - nor a time from 0 to the event's");
         return std::nullopt;
     }
     e.time = lastTime_ = *time;
-    e.pumps = *pumps;
-    bool known = false;
-    for (const auto& [k, name] : kKinds)
-        if (name == w[2]) {
-            e.kind = k;
-            known = true;
-        }
-    if (!known) {
+    e.waited = waited;
+    auto data = kindNamed(w[2], std::make_index_sequence<std::variant_size_v<EventData>>());
+    if (!data) {
         fail("no event is called \"" + std::string(w[2]) + "\"");
         return std::nullopt;
     }
-    const std::size_t n = w.size() - 3;
-    const auto arg = [&w](std::size_t i) { return w[3 + i]; };
-    const auto bad = [this, &e](const char* what) {
-        fail(std::string(nameOf(e.kind)) + ": " + what);
+    const std::vector<std::string_view> fields(w.begin() + 3, w.end());
+    LineReader reader(fields);
+    std::visit([&reader](auto& kind) { kind.fields(reader); }, *data);
+    if (const auto fault = reader.fault()) {
+        fail(std::string(w[2]) + ": " + *fault);
         return std::nullopt;
-    };
-    switch (e.kind) {
-    case EventKind::seed: {
-        const auto v = n == 1 ? number<std::uint64_t>(arg(0), 0, 0xffffffffu) : std::nullopt;
-        if (!v)
-            return bad("needs a value from 0 to 4294967295");
-        e.value = *v;
-        break;
     }
-    case EventKind::marker:
-        if (n != 1 || (arg(0) != "yes" && arg(0) != "no"))
-            return bad("needs yes or no");
-        e.word = arg(0);
-        break;
-    case EventKind::background:
-        if (n == 1 && arg(0) == "ok")
-            e.word = "ok";
-        else if (n == 2 && arg(0) == "failed") {
-            const auto text = unescape(arg(1));
-            if (!text)
-                return bad("the reason is not a text");
-            e.word = "failed";
-            e.text = *text;
-        } else
-            return bad("needs ok, or failed and the reason");
-        break;
-    case EventKind::input: {
-        const auto handler = n >= 1 ? handlerNamed(arg(0)) : std::nullopt;
-        if (!handler)
-            return bad("names no handler of the game");
-        e.input.handler = *handler;
-        if (takesKey(*handler)) {
-            const auto key = n == 2 ? number<int>(arg(1), 0, 255) : std::nullopt;
-            if (!key)
-                return bad("needs a key code from 0 to 255");
-            e.input.key = *key;
-        } else if (n != 1)
-            return bad("this handler takes nothing more");
-        break;
+    if (std::holds_alternative<event::Late>(*data) && (!e.waited || *e.waited == 0)) {
+        fail("late: needs the time its ticks waited");
+        return std::nullopt;
     }
-    case EventKind::open: {
-        if (n != 3 || (arg(0) != "input" && arg(0) != "message" && arg(0) != "error"))
-            return bad("needs the kind of box (input, message or error), its caption and its text");
-        const auto caption = unescape(arg(1));
-        const auto text = unescape(arg(2));
-        if (!caption || !text)
-            return bad("the box's caption or text is not a text");
-        e.word = arg(0);
-        e.caption = *caption;
-        e.text = *text;
-        break;
-    }
-    case EventKind::close: {
-        const auto text = n == 1 ? unescape(arg(0)) : std::nullopt;
-        if (!text)
-            return bad("needs the answer as a text");
-        e.text = *text;
-        break;
-    }
-    case EventKind::cursor:
-    case EventKind::window:
-    case EventKind::width: {
-        const std::size_t values = e.kind == EventKind::width ? 1 : 2;
-        const auto reads = n == values + 1 ? number<std::int64_t>(arg(0), 1, kMaxCount) : std::nullopt;
-        const int lowest = e.kind == EventKind::width ? 1 : -kMaxCoordinate;
-        const auto x = reads ? number<int>(arg(1), lowest, kMaxCoordinate) : std::nullopt;
-        const auto y = x && values == 2 ? number<int>(arg(2), -kMaxCoordinate, kMaxCoordinate) : std::optional<int>(0);
-        if (!reads || !x || !y)
-            return bad(values == 1 ? "needs a read count and a width" : "needs a read count and a position");
-        e.reads = *reads;
-        e.x = *x;
-        e.y = *y;
-        break;
-    }
-    case EventKind::digest: {
-        const auto v = n == 2 && arg(0).size() == 16 ? number<std::uint64_t>(arg(0), 0, ~std::uint64_t{0}, 16) : std::nullopt;
-        const auto level = v ? number<int>(arg(1), 1, kMaxLevel) : std::nullopt;
-        if (!v || !level || arg(0).find_first_of("ABCDEF+-") != std::string_view::npos)
-            return bad("needs 16 hexadecimal digits and a level");
-        e.value = *v;
-        e.level = *level;
-        break;
-    }
-    case EventKind::late:
-    case EventKind::end:
-        if (n != 0)
-            return bad("takes nothing more");
-        break;
-    }
+    e.what = std::move(*data);
     return e;
 }
 
@@ -426,8 +428,8 @@ RecordingWriter::RecordingWriter(const std::string& path, std::string gameVersio
 
 void RecordingWriter::start(std::int64_t clock)
 {
-    if (ok() && std::fprintf(file_, "crumblet-recording %d\ngame %s\nclock %lld\n", kRecordingFormat,
-                             gameVersion_.c_str(), static_cast<long long>(clock)) < 0)
+    if (ok() && std::fprintf(file_, "crumblet-recording %d\ngame %s\nrules %d\nclock %lld\n", kRecordingFormat,
+                             gameVersion_.c_str(), kRulesRevision, static_cast<long long>(clock)) < 0)
         failed(errno);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry.h"
 #include "input.h"
 
 #include <cstdint>
@@ -7,65 +8,174 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace crumblet {
 
 // A recording is text, one line each: a header, then one event a line in the order the game took
-// them from outside. Every event starts with the scheduler time it came at and the number of pumps
-// (calls of the scheduler that fired a timer, on time) since the event before: that is its place
-// among the timer ticks.
+// them from outside. Every event starts with the scheduler time it came at and its place among the
+// timer ticks: "-" when every tick due by then had had its turn, else how long the earliest tick
+// still waiting had been due (a pump that came late, a box opened inside a pump's ticks). Which
+// settled ticks were skipped does not show in it, so a recording does not depend on the skipping.
 //
-//   crumblet-recording 1
+//   crumblet-recording 2
 //   game 2.0
+//   rules 1
 //   clock 12
-//   12 0 seed 3735928559
-//   40 0 background ok
-//   40 0 seed 1813211918
-//   40 0 marker no
-//   40 0 open input =開始レベル設定 =開始レベルを入力してください(1-2500)：
-//   1873 31 close =5
-//   1875 2 input FormKeyDown 102
+//   12 - seed 3735928559
+//   40 - background ok
+//   40 - seed 1813211918
+//   40 - marker no
+//   40 - open input =開始レベル設定 =開始レベルを入力してください(1-2500)：
+//   1873 - close =5
+//   1875 - input FormKeyDown 102
 //   1877 1 late
-//   2012 3 digest 5f0c2e71a94b03d8 5
+//   2012 - digest 5f0c2e71a94b03d8 5
 //   …
-//   93012 4 end
+//   93012 - end
+//
+// The header names the program's version (for people) and the rules' revision it played (for the
+// replay). The digest is the one of state_digest.h: a change of what it covers raises the format.
 //
 // A text starts with "=" and is escaped: a backslash as \\, a space as \s, other control characters
 // as \xHH.
-inline constexpr int kRecordingFormat = 1;
+inline constexpr int kRecordingFormat = 2;
 
-enum class EventKind {
-    seed,       // a reseed's value read from the clock
-    marker,     // whether the demonstration marker was there: yes or no
-    background, // the background picture: ok, or the reason it failed
-    late,       // a pump that came after its earliest due tick
-    input,      // an input, before its handler ran
-    open,       // a box opened: its kind, caption and text
-    close,      // the box closed, with its answer
-    cursor,     // the cursor's position read, when it changed: after how many reads, x, y
-    window,     // the main window's outer position read, when it changed
-    width,      // the main window's outer width read, when it changed
-    digest,     // the whole game state's digest, and the level
-    end,        // the game ended
+// The events, each kind with its fields. Each kind's fields() walks them in the order of the line,
+// for the writer and for the reader alike (recording.cpp), so that the two cannot disagree.
+namespace event {
+
+struct Seed { // a reseed's value read from the clock
+    static constexpr std::string_view name = "seed";
+    std::uint32_t value = 0;
+    template <class Io>
+    void fields(Io& io) { io.number(value, 0u, 0xffffffffu, "a value from 0 to 4294967295"); }
 };
+
+struct Marker { // whether the demonstration marker was there
+    static constexpr std::string_view name = "marker";
+    bool present = false;
+    template <class Io>
+    void fields(Io& io) { io.choice(present, "yes", "no"); }
+};
+
+struct Background { // the background picture: ok, or why it failed
+    static constexpr std::string_view name = "background";
+    std::optional<std::string> failure;
+    template <class Io>
+    void fields(Io& io) { io.failure(failure); }
+};
+
+struct Late { // a pump that came after its earliest due tick: it runs the ticks waiting
+    static constexpr std::string_view name = "late";
+    template <class Io>
+    void fields(Io&) {}
+};
+
+struct TakenInput { // an input, before its handler ran
+    static constexpr std::string_view name = "input";
+    Input input{Handler::FormResize};
+    template <class Io>
+    void fields(Io& io) { io.input(input); }
+};
+
+struct Open { // a box opened: its kind, caption and text
+    static constexpr std::string_view name = "open";
+    std::string kind; // input, message or error
+    std::string caption; // the error report's is the program's own: empty
+    std::string text;
+    template <class Io>
+    void fields(Io& io)
+    {
+        io.word(kind, {"input", "message", "error"}, "the kind of box (input, message or error)");
+        io.text(caption, "the box's caption");
+        io.text(text, "the box's text");
+    }
+};
+
+struct Close { // the box closed, with its answer
+    static constexpr std::string_view name = "close";
+    std::string answer; // the prompt's text, ok or closed, or empty for an error report
+    template <class Io>
+    void fields(Io& io) { io.text(answer, "the answer"); }
+};
+
+// A reading of the outside, written when it changed: after how many readings, and what it read.
+inline constexpr int kMaxCoordinate = 10'000'000;
+struct Reading {
+    std::int64_t reads = 1;
+    template <class Io>
+    void readCount(Io& io) { io.number(reads, std::int64_t{1}, std::int64_t{1'000'000'000'000}, "a read count"); }
+};
+
+// A position read: the cursor's, or the main window's outer one.
+struct Position : Reading {
+    Point at{0, 0};
+    template <class Io>
+    void fields(Io& io)
+    {
+        readCount(io);
+        io.number(at.x, -kMaxCoordinate, kMaxCoordinate, "a position");
+        io.number(at.y, -kMaxCoordinate, kMaxCoordinate, "a position");
+    }
+};
+
+struct Cursor : Position { // the cursor's position
+    static constexpr std::string_view name = "cursor";
+};
+
+struct Window : Position { // the main window's outer position
+    static constexpr std::string_view name = "window";
+};
+
+struct Width : Reading { // the main window's outer width
+    static constexpr std::string_view name = "width";
+    int width = 1;
+    template <class Io>
+    void fields(Io& io)
+    {
+        readCount(io);
+        io.number(width, 1, kMaxCoordinate, "a width");
+    }
+};
+
+struct Digest { // the whole game state's digest, and the level: once a second, after a pump
+    static constexpr std::string_view name = "digest";
+    std::uint64_t value = 0;
+    int level = 1;
+    template <class Io>
+    void fields(Io& io)
+    {
+        io.hex(value, "16 hexadecimal digits");
+        io.number(level, 1, 1'000'000'000, "a level");
+    }
+};
+
+struct End { // the game ended
+    static constexpr std::string_view name = "end";
+    template <class Io>
+    void fields(Io&) {}
+};
+
+} // namespace event
+
+// The table of kinds: a recording's events are these and no others.
+using EventData = std::variant<event::Seed, event::Marker, event::Background, event::Late, event::TakenInput,
+                               event::Open, event::Close, event::Cursor, event::Window, event::Width,
+                               event::Digest, event::End>;
 
 struct Event {
     std::int64_t time = 0;
-    std::int64_t pumps = 0;
-    EventKind kind = EventKind::end;
-    Input input{Handler::FormResize};
-    std::string word; // a box's kind; yes/no; the background's "ok"
-    std::string caption; // a box's caption (the error report's is the program's own: empty)
-    std::string text;    // a box's text or answer; the background's failure
-    std::int64_t reads = 0;
-    int x = 0;
-    int y = 0;
-    std::uint64_t value = 0; // a seed or a digest
-    int level = 0;
+    std::optional<std::int64_t> waited; // how long the earliest tick still waiting had been due
+    EventData what;
+
+    template <class Kind>
+    const Kind* as() const { return std::get_if<Kind>(&what); }
 };
 
-// When the recording holds a digest: at the first pump of every second of game time, counted from
-// the start. The recorder and the replay both go by it.
+// When the recorder takes a digest: after the first pump of every second of game time, counted
+// from the start.
 class DigestSeconds {
 public:
     explicit DigestSeconds(std::int64_t start) : next_(start) {}
@@ -110,6 +220,7 @@ public:
     bool lastLineCutOff() const { return cutOff_; }
     int line() const { return line_; }
     const std::string& gameVersion() const { return gameVersion_; }
+    int rulesRevision() const { return rulesRevision_; }
     std::int64_t startClock() const { return clock_; }
 
 private:
@@ -128,6 +239,7 @@ private:
     bool ended_ = false;
     std::optional<RecordingError> error_;
     std::string gameVersion_;
+    int rulesRevision_ = 0;
     std::int64_t clock_ = 0;
     std::int64_t lastTime_ = 0;
 };
@@ -148,7 +260,7 @@ public:
     bool ok() const { return file_ != nullptr && error_.empty(); }
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
-    // The header, with the clock the game's scheduler started at.
+    // The header, with the rules' revision and the clock the game's scheduler started at.
     void start(std::int64_t clock);
     void write(const Event& event);
     void flush();

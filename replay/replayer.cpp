@@ -4,6 +4,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <algorithm>
 #include <limits>
 
 namespace crumblet {
@@ -20,22 +21,23 @@ std::string hex(std::uint64_t v)
 
 // A reading of the outside: the value the recording gave at this reading, or the last one. The
 // first reading must have its value in the recording.
-template <class Value>
+template <class Kind, class Value>
 class ReplayedReadings {
 public:
-    ReplayedReadings(Replayer& replayer, EventKind kind, const char* what) : r_(replayer), kind_(kind), what_(what) {}
+    ReplayedReadings(Replayer& replayer, const char* what) : r_(replayer), what_(what) {}
     template <class Take>
     Value read(Take take)
     {
         ++reads_;
-        const Event* next = r_.stopped() ? nullptr : r_.peek();
-        if (next && next->kind == kind_ && next->pumps == r_.pumps_ && next->reads == reads_) {
-            last_ = take(*next);
+        const Event* next = r_.playing() ? r_.peek() : nullptr;
+        const Kind* reading = next ? next->as<Kind>() : nullptr;
+        if (reading && next->time == r_.scheduler_.now() && reading->reads == reads_) {
+            last_ = take(*reading);
             reads_ = 0;
             r_.consume();
-        } else if (!last_ && !r_.stopped()) {
+        } else if (!last_ && r_.playing()) {
             if (!next)
-                r_.endHere();
+                r_.stop(Replayer::State::ended);
             else
                 r_.diverge(std::string("the game read ") + what_ + " where the recording has \"" + lineOf(*next) + "\"");
         }
@@ -44,7 +46,6 @@ public:
 
 private:
     Replayer& r_;
-    EventKind kind_;
     const char* what_;
     std::optional<Value> last_;
     std::int64_t reads_ = 0;
@@ -52,31 +53,30 @@ private:
 
 class Replayer::Cursor final : public CursorPort {
 public:
-    explicit Cursor(Replayer& r) : readings_(r, EventKind::cursor, "the cursor") {}
+    explicit Cursor(Replayer& r) : readings_(r, "the cursor") {}
     Point position() const override
     {
-        return readings_.read([](const Event& e) { return Point{e.x, e.y}; });
+        return readings_.read([](const event::Cursor& e) { return e.at; });
     }
     void moveTo(Point) override {} // the one watching keeps the mouse
 
 private:
-    mutable ReplayedReadings<Point> readings_;
+    mutable ReplayedReadings<event::Cursor, Point> readings_;
 };
 
 class Replayer::Window final : public MainWindowPort {
 public:
     Window(Replayer& r, MainWindowPort* shown)
-        : shown_(shown), widths_(r, EventKind::width, "the main window's width"),
-          positions_(r, EventKind::window, "the main window's position")
+        : shown_(shown), widths_(r, "the main window's width"), positions_(r, "the main window's position")
     {
     }
     int outerWidth() const override
     {
-        return widths_.read([](const Event& e) { return e.x; });
+        return widths_.read([](const event::Width& e) { return e.width; });
     }
     Point outerPosition() const override
     {
-        return positions_.read([](const Event& e) { return Point{e.x, e.y}; });
+        return positions_.read([](const event::Window& e) { return e.at; });
     }
     void present(const Surface& backBuffer, const std::vector<Rect>& changed) override
     {
@@ -91,8 +91,8 @@ public:
 
 private:
     MainWindowPort* shown_;
-    mutable ReplayedReadings<int> widths_;
-    mutable ReplayedReadings<Point> positions_;
+    mutable ReplayedReadings<event::Width, int> widths_;
+    mutable ReplayedReadings<event::Window, Point> positions_;
 };
 
 // The shop's show handler runs inside the click that showed it: the recording has it right after.
@@ -129,10 +129,9 @@ private:
 };
 
 Replayer::Replayer(RecordingReader& reader, VirtualClock& clock, Scheduler& scheduler)
-    : reader_(reader), clock_(clock), scheduler_(scheduler), digestSeconds_(scheduler.now()),
-      boxes_(std::make_unique<Boxes>(*this))
+    : reader_(reader), clock_(clock), scheduler_(scheduler), boxes_(std::make_unique<Boxes>(*this))
 {
-    scheduler_.setPumpListener([this](bool late) { pumped(late); });
+    scheduler_.setPumpListener(this);
 }
 
 Replayer::~Replayer()
@@ -154,244 +153,217 @@ Ports Replayer::replayed(Ports shown)
 
 const Event* Replayer::peek()
 {
-    if (!peeked_ && !exhausted_) {
+    if (!peeked_) {
         peeked_ = reader_.next();
         peekedLine_ = reader_.line();
-        exhausted_ = !peeked_;
     }
     return peeked_ ? &*peeked_ : nullptr;
 }
 
-void Replayer::consume()
-{
-    peeked_.reset();
-    pumps_ = 0;
-}
+void Replayer::consume() { peeked_.reset(); }
 
 void Replayer::diverge(const std::string& what)
 {
-    if (!divergence_.empty())
+    if (!playing())
         return;
     divergence_ = "at " + std::to_string(scheduler_.now()) + " ms, line " + std::to_string(peekedLine_) + ": " + what;
-    halt();
-}
-
-void Replayer::endHere()
-{
-    stopped_ = true;
-    halt();
+    stop(State::parted);
 }
 
 // Where the replay stops, the game stands still: no handler runs on, not even the rest of one
 // waiting for a box's answer, until the one watching closes the windows.
-void Replayer::halt()
+void Replayer::stop(State why)
 {
-    if (pace_ && !halted_) {
-        halted_ = true;
+    state_ = why;
+    if (pace_ && why != State::closed)
         pace_(std::numeric_limits<std::int64_t>::max());
-    }
 }
 
-const Event* Replayer::expect(EventKind kind, const std::string& what)
+template <class Kind>
+std::optional<Kind> Replayer::expect(const std::string& what)
 {
-    if (stopped())
-        return nullptr;
+    if (!playing())
+        return std::nullopt;
     const Event* e = peek();
     if (!e) {
-        endHere();
-        return nullptr;
+        stop(State::ended);
+        return std::nullopt;
     }
-    if (e->kind != kind || e->pumps != pumps_) {
+    const Kind* kind = e->as<Kind>();
+    if (!kind || e->time != scheduler_.now()) {
         diverge("the game " + what + " where the recording has \"" + lineOf(*e) + "\"");
-        return nullptr;
+        return std::nullopt;
     }
-    return e;
+    std::optional<Kind> taken = *kind;
+    consume();
+    return taken;
 }
 
 std::uint32_t Replayer::seed()
 {
-    const Event* e = expect(EventKind::seed, "reseeded its chance");
-    const auto value = e ? static_cast<std::uint32_t>(e->value) : 0u;
-    if (e)
-        consume();
-    return value;
+    const auto e = expect<event::Seed>("reseeded its chance");
+    return e ? e->value : 0u;
 }
 
 bool Replayer::marker()
 {
-    const Event* e = expect(EventKind::marker, "looked for the demonstration marker");
-    const bool present = e && e->word == "yes";
-    if (e)
-        consume();
-    return present;
+    const auto e = expect<event::Marker>("looked for the demonstration marker");
+    return e && e->present;
 }
 
 PictureReader Replayer::background(PictureReader shown)
 {
     return [this, shown = std::move(shown)](const std::string& name) {
-        const Event* e = expect(EventKind::background, "loaded its background");
-        PictureLoad load{std::nullopt, e ? e->text : std::string("the recording ends before the background")};
-        if (e && e->word == "ok") {
-            if (shown)
-                load = shown(name);
-            if (!load.image)
-                load = {Surface(kClientWidth, kClientHeight, rgb(255, 255, 255)), {}};
-        }
-        if (e)
-            consume();
+        const auto e = expect<event::Background>("loaded its background");
+        if (!e)
+            return PictureLoad{std::nullopt, "the recording ends before the background"};
+        if (e->failure)
+            return PictureLoad{std::nullopt, *e->failure};
+        PictureLoad load = shown ? shown(name) : PictureLoad{};
+        if (!load.image)
+            load = {Surface(kClientWidth, kClientHeight, rgb(255, 255, 255)), {}};
         return load;
     };
 }
 
 bool Replayer::advanceTo(std::int64_t time)
 {
-    if (time < scheduler_.now()) {
-        diverge("the recording goes back to " + std::to_string(time) + " ms");
-        return false;
-    }
     if (pace_ && !pace_(time)) {
-        stopped_ = true;
+        stop(State::closed);
         return false;
     }
-    clock_.set(time);
+    clock_.set(std::max(time, clock_.nowMs()));
     return true;
 }
 
-void Replayer::pumped(bool late)
+bool Replayer::place(const Event& e)
 {
-    if (late) {
-        if (!lateExpected_)
-            diverge("a tick came late that the recording has on time");
-        lateExpected_ = false;
-    } else
-        ++pumps_;
-    const std::int64_t now = scheduler_.now();
-    if (!game_ || !digestSeconds_.due(now))
-        return;
-    const Event* e = expect(EventKind::digest, "reached a digest's time");
-    if (!e)
-        return;
-    const std::uint64_t digest = stateDigest(*game_);
-    if (e->time != now)
-        diverge("the digest comes at " + std::to_string(now) + " ms, in the recording at " + std::to_string(e->time) + " ms");
-    else if (e->value != digest)
-        diverge("the game's state differs from the recording's (digest " + hex(digest) + ", recorded " + hex(e->value) + ")");
-    else
-        ++digests_;
-    consume();
+    if (e.time < scheduler_.now()) {
+        diverge("the recording goes back to " + std::to_string(e.time) + " ms");
+        return false;
+    }
+    const std::int64_t waitingFrom = e.waited ? e.time - *e.waited : e.time + 1;
+    for (auto due = scheduler_.nextDue(); due && *due < waitingFrom && playing(); due = scheduler_.nextDue()) {
+        if (!advanceTo(*due))
+            return false;
+        scheduler_.runDue();
+    }
+    if (!playing())
+        return false;
+    if (const auto due = scheduler_.nextDue(); e.waited && due != waitingFrom) {
+        diverge("the recording has a tick waiting since " + std::to_string(waitingFrom) + " ms where the game has " +
+                (due ? "its next at " + std::to_string(*due) + " ms" : std::string("none")));
+        return false;
+    }
+    if (!advanceTo(e.time))
+        return false;
+    scheduler_.sync();
+    return true;
+}
+
+void Replayer::pumping(bool late)
+{
+    if (state_ == State::late && !late)
+        diverge("a tick came on time that the recording has late");
+    else if (state_ == State::late)
+        state_ = State::playing;
+    else if (late)
+        diverge("a tick came late that the recording has on time");
 }
 
 void Replayer::deliverShopShow()
 {
-    const Event* e = stopped() ? nullptr : peek();
-    if (!e || e->kind != EventKind::input || e->input.handler != Handler::ShopFormShow || e->pumps != pumps_)
+    const Event* e = playing() ? peek() : nullptr;
+    const auto* show = e ? e->as<event::TakenInput>() : nullptr;
+    if (!show || show->input.handler != Handler::ShopFormShow || e->time != scheduler_.now())
         return;
-    const Event show = *e;
+    const Input input = show->input;
     consume();
-    if (advanceTo(show.time))
-        game_->input(show.input);
+    game_->input(input);
 }
 
 std::string Replayer::box(const std::string& kind, const std::string& caption, const std::string& text)
 {
-    const Event* e = expect(EventKind::open, "opened a box (" + kind + ")");
+    const std::string recorded = peek() ? lineOf(*peek()) : std::string();
+    const auto e = expect<event::Open>("opened a box (" + kind + ")");
     if (!e)
         return {};
-    if (e->word != kind || e->caption != caption || e->text != text) {
+    if (e->kind != kind || e->caption != caption || e->text != text) {
         diverge("the game opened the " + kind + " box \"" + caption + "\": \"" + text + "\" where the recording has \"" +
-                lineOf(*e) + "\"");
+                recorded + "\"");
         return {};
     }
-    consume();
     if (boxesShown_)
         boxesShown_->open(kind, caption, text);
-    closeAnswer_.clear();
-    while (step(true)) {
+    // The game runs on while the box is open, until the recording closes it. Where the replay stops
+    // inside, the box stays on screen with the game.
+    for (const Event* next = peek(); playing(); next = peek()) {
+        if (!next || !next->as<event::Close>()) {
+            step();
+            continue;
+        }
+        const Event close = *next;
+        consume();
+        if (!place(close))
+            break;
+        if (boxesShown_)
+            boxesShown_->close();
+        return close.as<event::Close>()->answer;
     }
-    // Where the replay stops inside, the box stays on screen with the game.
-    if (boxesShown_ && !stopped())
-        boxesShown_->close();
-    return std::exchange(closeAnswer_, {});
+    return {};
 }
 
-bool Replayer::step(bool inBox)
+bool Replayer::step()
 {
-    if (stopped())
-        return false;
-    const Event* e = peek();
-    if (!e) {
-        endHere();
+    const Event* next = playing() ? peek() : nullptr;
+    if (!next) {
+        if (playing())
+            stop(State::ended);
         return false;
     }
-    const auto next = scheduler_.nextDue();
-    if (pumps_ < e->pumps) {
-        if (!next || *next > e->time) {
-            diverge("the recording has " + std::to_string(e->pumps - pumps_) + " more ticks before " +
-                    std::to_string(e->time) + " ms than the game");
+    const Event e = *next;
+    if (e.as<event::Late>()) {
+        consume();
+        if (!place(e))
             return false;
-        }
-        if (!advanceTo(*next))
-            return false;
+        state_ = State::late;
         scheduler_.runDue();
-        return true;
-    }
-    if (pumps_ > e->pumps) {
-        diverge("the game ticked more often than the recording");
-        return false;
-    }
-    const Event now = *e;
-    switch (now.kind) {
-    case EventKind::late:
-        if (!next || *next >= now.time) {
+        if (state_ == State::late)
             diverge("the recording has a late tick where the game has none due");
-            return false;
-        }
+    } else if (const auto* input = e.as<event::TakenInput>()) {
         consume();
-        if (!advanceTo(now.time))
-            return false;
-        lateExpected_ = true;
-        scheduler_.runDue();
-        return true;
-    case EventKind::input:
+        if (place(e))
+            game_->input(input->input);
+    } else if (const auto* digest = e.as<event::Digest>()) {
         consume();
-        if (!advanceTo(now.time))
+        if (!place(e))
             return false;
-        game_->input(now.input);
-        return true;
-    case EventKind::close:
-        if (!inBox) {
-            diverge("the recording closes a box that the game does not have open");
-            return false;
-        }
+        const std::uint64_t own = stateDigest(*game_);
+        if (digest->value != own)
+            diverge("the game's state differs from the recording's (digest " + hex(own) + ", recorded " +
+                    hex(digest->value) + ")");
+        else
+            ++digests_;
+    } else if (e.as<event::End>()) {
         consume();
-        if (advanceTo(now.time))
-            closeAnswer_ = now.text;
-        return false;
-    case EventKind::digest:
-        consume();
-        if (!advanceTo(now.time))
-            return false;
-        scheduler_.sync();
-        if (now.value != stateDigest(*game_)) {
-            diverge("the game's state at the end differs from the recording's");
-            return false;
-        }
-        ++digests_;
-        return true;
-    case EventKind::end:
-        consume();
-        ended_ = true;
-        endHere();
-        return false;
-    default:
-        diverge("the recording has \"" + lineOf(now) + "\" where the game read nothing");
-        return false;
+        reachedEnd_ = true;
+        stop(State::ended);
+    } else if (e.as<event::Close>()) {
+        diverge("the recording closes a box that the game does not have open");
+    } else {
+        // What the game reads itself comes from a tick's handler: the next pump reaches it.
+        const auto due = scheduler_.nextDue();
+        if (!due || *due > e.time)
+            diverge("the recording has \"" + lineOf(e) + "\" where the game read nothing");
+        else if (advanceTo(*due))
+            scheduler_.runDue();
     }
+    return playing();
 }
 
 void Replayer::run()
 {
-    while (step(false)) {
+    while (step()) {
     }
 }
 

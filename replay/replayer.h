@@ -11,20 +11,20 @@
 
 namespace crumblet {
 
-// Plays a recording back into a game on a virtual clock: every timer tick at its recorded place,
-// every input at its time, every box answered as it was, every reading of the outside as it read,
-// and each digest compared with the game's own. It stops at the first place where the game parts
-// from the recording, or when the recording ends.
+// Plays a recording back into a game on a virtual clock: every input, late pump and box's answer at
+// its time and place among the ticks (the ticks due before it run on time first), every reading of
+// the outside as it read, and each digest compared with the game's own. It stops at the first place
+// where the game parts from the recording, or when the recording ends.
 //
 // Made before the random source and the game, which read the outside while they are made; the game
 // takes its boxes from dialogs(), its windows from replayed(), and is attached once made.
-template <class Value>
+template <class Kind, class Value>
 class ReplayedReadings;
 
-class Replayer {
+class Replayer final : Scheduler::PumpListener {
 public:
     Replayer(RecordingReader& reader, VirtualClock& clock, Scheduler& scheduler);
-    ~Replayer();
+    ~Replayer() override;
     Replayer(const Replayer&) = delete;
     Replayer& operator=(const Replayer&) = delete;
 
@@ -58,29 +58,42 @@ public:
 
     // Where the game parted from the recording, or empty.
     const std::string& divergence() const { return divergence_; }
-    bool reachedEnd() const { return ended_; } // the recording's end line was replayed
+    bool reachedEnd() const { return reachedEnd_; } // the recording's end line was replayed
     int digestsCompared() const { return digests_; }
 
 private:
-    template <class Value>
+    template <class Kind, class Value>
     friend class ReplayedReadings;
     class Cursor;
     class Window;
     class Shop;
     class Boxes;
 
+    // Where the replay is: it goes on only while playing.
+    enum class State {
+        playing,
+        late,    // running a pump the recording has late
+        ended,   // the recording ends (with its end line, or cut off)
+        parted,  // the game parts from the recording
+        closed,  // the one watching closed the windows
+    };
+
     const Event* peek();
     void consume();
-    bool stopped() const { return stopped_ || !divergence_.empty(); }
+    bool playing() const { return state_ == State::playing || state_ == State::late; }
     void diverge(const std::string& what);
-    void endHere();
-    void halt();
-    // The event the game reads now, if the recording has it here; else the replay stops.
-    const Event* expect(EventKind kind, const std::string& what);
+    void stop(State why);
+    // The event the game reads now, taken, if the recording has it here; else the replay stops.
+    template <class Kind>
+    std::optional<Kind> expect(const std::string& what);
     bool advanceTo(std::int64_t time);
-    bool step(bool inBox);
+    // The ticks due before the event's place run on time, then the clock moves to its time.
+    bool place(const Event& e);
+    // Replays the next event that comes from outside; false where the replay stops.
+    bool step();
     std::string box(const std::string& kind, const std::string& caption, const std::string& text);
-    void pumped(bool late);
+    void pumping(bool late) override;
+    void pumped() override {}
     void deliverShopShow();
 
     RecordingReader& reader_;
@@ -90,14 +103,8 @@ private:
     Pace pace_;
     std::optional<Event> peeked_;
     int peekedLine_ = 0;
-    bool exhausted_ = false;
-    std::int64_t pumps_ = 0;
-    DigestSeconds digestSeconds_;
-    bool lateExpected_ = false;
-    std::string closeAnswer_;
-    bool stopped_ = false;
-    bool halted_ = false;
-    bool ended_ = false;
+    State state_ = State::playing;
+    bool reachedEnd_ = false;
     int digests_ = 0;
     std::string divergence_;
     std::unique_ptr<Cursor> cursor_;

@@ -1,6 +1,7 @@
 #include "verification.h"
 
 #include "assembled_game.h"
+#include "rules_revision.h"
 
 #include <filesystem>
 #include <iomanip>
@@ -32,7 +33,16 @@ RecordingCheck checkRecording(const std::string& path)
         ++check.events;
     check.error = reader.error();
     check.lastLineCutOff = reader.lastLineCutOff();
+    check.rulesRevision = reader.rulesRevision();
     return check;
+}
+
+std::string otherRules(const RecordingCheck& check)
+{
+    if (check.rulesRevision == kRulesRevision)
+        return {};
+    return "recorded with rules revision " + std::to_string(check.rulesRevision) + ", this game plays revision " +
+           std::to_string(kRulesRevision);
 }
 
 std::string refusal(const std::string& path, const RecordingError& error)
@@ -40,7 +50,7 @@ std::string refusal(const std::string& path, const RecordingError& error)
     return path + (error.line > 0 ? ":" + std::to_string(error.line) : std::string()) + ": " + error.reason;
 }
 
-Verification verifyRecording(const std::string& path, const Pictures& pictures)
+Verification verifyRecording(const std::string& path, const Pictures& pictures, bool force)
 {
     Verification v;
     const RecordingCheck check = checkRecording(path);
@@ -48,6 +58,13 @@ Verification verifyRecording(const std::string& path, const Pictures& pictures)
         v.status = 2;
         v.lines.push_back(refusal(path, *check.error));
         return v;
+    }
+    if (const std::string rules = otherRules(check); !rules.empty()) {
+        v.lines.push_back(path + ": " + rules);
+        if (!force) {
+            v.status = 1;
+            return v;
+        }
     }
     RecordingReader reader(path);
     AssembledGame replay(reader, pictures);

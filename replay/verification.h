@@ -16,21 +16,26 @@ struct RecordingCheck {
     std::optional<RecordingError> error;
     bool lastLineCutOff = false;
     std::int64_t events = 0;
+    int rulesRevision = 0; // the rules' revision it was made with
 };
 RecordingCheck checkRecording(const std::string& path);
 // Why the file is not a readable recording: "FILE:LINE: reason", or "FILE: reason".
 std::string refusal(const std::string& path, const RecordingError& error);
+// Why a readable recording is not replayed unless forced: "recorded with rules revision N, this
+// game plays revision M", or empty when it was made with this game's rules.
+std::string otherRules(const RecordingCheck& check);
 
 // Replays the recording as fast as it goes and compares every digest.
 struct Verification {
-    // 0 when everything recorded replays identically, 1 where the game parts from the recording,
-    // 2 when the file is not a readable recording.
+    // 0 when everything recorded replays identically, 1 where the game parts from the recording
+    // (or, unless forced, before replaying anything when it was made with other rules), 2 when the
+    // file is not a readable recording.
     int status = 0;
     std::vector<std::string> lines; // a line for each problem, then the summary
     int digests = 0;
     std::int64_t gameMs = 0;
     int level = 0;
 };
-Verification verifyRecording(const std::string& path, const Pictures& pictures);
+Verification verifyRecording(const std::string& path, const Pictures& pictures, bool force = false);
 
 } // namespace crumblet

@@ -268,6 +268,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&p.window)); // no key moved the focus
     }
 
+    // The space bar held over a bread eats it: the mouth it opens is the one the catch reads. Level
+    // 1 has one bread, so eating it clears the level.
+    void theSpaceBarHeldOverABreadEatsIt()
+    {
+        Playing p;
+        GameState& s = p.state;
+        s.breadX[1] = s.c.left + 4;
+        s.breadY[1] = s.c.top + 4;
+        s.breadLive[1] = 1;
+        p.fx.written();
+        p.fx.game.Timer4Timer();
+        QCOMPARE(s.breadLive[1], 1); // the mouth shut, the bread flies on
+        sendKey(p.window, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, false, kScanSpace);
+        p.fx.game.Timer4Timer();
+        QCOMPARE(s.level, 2);
+        QCOMPARE(p.fx.dialogs.shown.size(), std::size_t{2}); // the start-level prompt, the level-clear box
+    }
+
     // Two keys of one code reach the rules as one key: down with the first, up with the last, in
     // either order of letting go.
     void twoKeysOfOneCodeAreOneKey_data()

@@ -5,8 +5,9 @@
 #               pipe never holds the answer)
 #   flight      a game started without options leaves a recording that --verify accepts; so does a
 #               game killed with SIGKILL mid-game; a game that crashes names its recording on stderr;
-#               --no-record leaves nothing
-#   keep        with 21 games played the oldest recording is gone, the 20 newest stay
+#               --no-record and --verify leave nothing
+#   keep        with 21 games played the oldest recording is gone, the 20 newest stay; the oldest go
+#               too once all would take more than 20 MiB
 #   unwritable  the recordings folder read-only: the game plays, says once why it does not record,
 #               and exits 3
 #   full        --record /dev/full and --record into a tiny full tmpfs: said at once with the path
@@ -139,6 +140,8 @@ flight() {
   end_game 0
   [[ $(recordings) == "$before" ]] || fail "--no-record left a recording"
   echo "--no-record leaves nothing"
+  # Three games recorded; the verifications recorded nothing.
+  (($(recordings | wc -l) == 3)) || fail "not three recordings for three recorded games: $(recordings)"
 }
 
 keep() {
@@ -153,6 +156,24 @@ keep() {
   ((kept == 20)) || fail "$kept recordings kept after 21 games, not 20"
   [[ ! -e $first ]] || fail "the oldest recording $first is still there"
   echo "21 games played: 20 recordings kept, the first one gone"
+
+  # Older recordings 100 bytes short of 20 MiB in all: kept at the start, and the oldest removed at
+  # the end, once this game's recording is counted with its size.
+  export XDG_STATE_HOME=$work/by-size
+  local folder=$XDG_STATE_HOME/crumblet/recordings
+  mkdir -p "$folder"
+  local day
+  for day in $(seq -w 1 18); do
+    truncate -s 1M "$folder/2000-01-${day}_00-00-00.000.rec"
+  done
+  truncate -s $((2 * 1024 * 1024 - 100)) "$folder/2000-01-19_00-00-00.000.rec"
+  start_game
+  [[ -e $folder/2000-01-01_00-00-00.000.rec ]] || fail "the oldest recording went though all fit in 20 MiB"
+  walk
+  end_game 0
+  [[ ! -e $folder/2000-01-01_00-00-00.000.rec ]] || fail "the oldest recording stays though all take more than 20 MiB"
+  (($(recordings | wc -l) == 19)) || fail "not 19 recordings kept: $(recordings)"
+  echo "20 MiB reached when the game ends: the oldest recording gone then"
 }
 
 unwritable() {

@@ -11,7 +11,7 @@
 namespace crumblet {
 namespace {
 
-const std::string kHeader = "crumblet-recording 1\ngame 2.0\nclock 100\n";
+const std::string kHeader = "crumblet-recording 2\ngame 2.0\nrules 1\nclock 100\n";
 
 std::vector<Event> readAll(RecordingReader& reader)
 {
@@ -25,21 +25,21 @@ std::vector<Event> readAll(RecordingReader& reader)
 TEST(RecordingReader, ReadsEveryKindOfEventAndWritesEachLineAsItCame)
 {
     const std::string events =
-        "100 0 seed 4294967295\n"
-        "100 0 background failed =\"bimg.bmp\"\\scannot\\sbe\\sopened\n"
-        "100 0 background ok\n"
-        "100 0 marker yes\n"
+        "100 - seed 4294967295\n"
+        "100 - background failed =\"bimg.bmp\"\\scannot\\sbe\\sopened\n"
+        "100 - background ok\n"
+        "100 - marker yes\n"
         "100 0 open input =開始レベル設定 =開始レベルを入力してください(1-2500)：\n"
-        "2008 12 close =\\s2\\x09\\\\\n"
-        "2008 0 close =\n"
-        "2009 0 input FormKeyDown 102\n"
-        "2009 0 input Form2.FormShow\n"
+        "2008 - close =\\s2\\x09\\\\\n"
+        "2008 - close =\n"
+        "2009 - input FormKeyDown 102\n"
+        "2009 - input Form2.FormShow\n"
         "2051 3 late\n"
         "2051 0 cursor 1 -5 900\n"
-        "2051 0 window 14 293 144\n"
-        "2100 1 width 1 634\n"
+        "2051 - window 14 293 144\n"
+        "2100 - width 1 634\n"
         "2100 0 digest 00c83e520fdf431a 2500\n"
-        "2500 7 end\n";
+        "2500 - end\n";
     RecordingReader reader = RecordingReader::fromText(kHeader + events);
     const std::vector<Event> read = readAll(reader);
     ASSERT_FALSE(reader.error()) << reader.error()->line << ": " << reader.error()->reason;
@@ -50,10 +50,18 @@ TEST(RecordingReader, ReadsEveryKindOfEventAndWritesEachLineAsItCame)
         again += lineOf(e) + '\n';
     EXPECT_EQ(again, events);
     ASSERT_EQ(read.size(), 15u);
-    EXPECT_EQ(read[5].text, " 2\t\\");
-    EXPECT_EQ(read[7].input, (Input{Handler::FormKeyDown, 102}));
-    EXPECT_EQ(read[10].x, -5);
-    EXPECT_EQ(read[13].value, 0x00c83e520fdf431aull);
+    ASSERT_TRUE(read[5].as<event::Close>());
+    EXPECT_EQ(read[5].as<event::Close>()->answer, " 2\t\\");
+    ASSERT_TRUE(read[7].as<event::TakenInput>());
+    EXPECT_EQ(read[7].as<event::TakenInput>()->input, (Input{Handler::FormKeyDown, 102}));
+    EXPECT_EQ(read[9].waited, 3);
+    EXPECT_EQ(read[7].waited, std::nullopt);
+    ASSERT_TRUE(read[10].as<event::Cursor>());
+    EXPECT_EQ(read[10].as<event::Cursor>()->at, (Point{-5, 900}));
+    ASSERT_TRUE(read[13].as<event::Digest>());
+    EXPECT_EQ(read[13].as<event::Digest>()->value, 0x00c83e520fdf431aull);
+    EXPECT_EQ(read[1].as<event::Background>()->failure, "\"bimg.bmp\" cannot be opened");
+    EXPECT_EQ(read[2].as<event::Background>()->failure, std::nullopt);
     EXPECT_FALSE(reader.lastLineCutOff());
 }
 
@@ -61,7 +69,7 @@ TEST(RecordingReader, ReadsEveryKindOfEventAndWritesEachLineAsItCame)
 // the cut line is dropped and said to be cut off, and nothing is wrong with the recording.
 TEST(RecordingReader, ALastLineCutOffByAKillIsDroppedNotRefused)
 {
-    RecordingReader reader = RecordingReader::fromText(kHeader + "100 0 marker no\n2000 3 dig");
+    RecordingReader reader = RecordingReader::fromText(kHeader + "100 - marker no\n2000 3 dig");
     EXPECT_EQ(readAll(reader).size(), 1u);
     EXPECT_FALSE(reader.error());
     EXPECT_TRUE(reader.lastLineCutOff());
@@ -88,7 +96,7 @@ TEST_P(MalformedRecording, IsRefusedWithItsLineAndReason)
     EXPECT_NE(reader.error()->reason.find(m.reason), std::string::npos) << reader.error()->reason;
 }
 
-const std::string kEvent = "100 0 marker no\n";
+const std::string kEvent = "100 - marker no\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Recordings, MalformedRecording,
@@ -96,47 +104,52 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"empty", "", 1, "is empty"},
         Malformed{"not ours", "GIF89a\x01\x02\n", 1, "is not a recording of this game"},
         Malformed{"header cut off", "crumblet-recor", 1, "is not a recording of this game"},
-        Malformed{"newer format", "crumblet-recording 2\ngame 9.0\nclock 0\n", 1, "newer than this game reads (1)"},
+        Malformed{"newer format", "crumblet-recording 3\ngame 9.0\nclock 0\n", 1, "format 3, newer than this game reads (2)"},
+        Malformed{"older format", "crumblet-recording 1\ngame 2.0\nclock 0\n100 0 end\n", 1, "format 1, older than this game reads (2)"},
         Malformed{"format not a number", "crumblet-recording one\n", 1, "no readable format version"},
-        Malformed{"no game version", "crumblet-recording 1\nclock 0\n", 2, "no game version"},
-        Malformed{"no clock", "crumblet-recording 1\ngame 2.0\n100 0 end\n", 3, "no start clock"},
-        Malformed{"negative clock", "crumblet-recording 1\ngame 2.0\nclock -1\n", 3, "no start clock"},
-        Malformed{"too few words", kHeader + "100 0\n", 4, "needs a time, a pump count and a kind"},
-        Malformed{"time not a number", kHeader + "1e3 0 end\n", 4, "the time \"1e3\" is not one"},
-        Malformed{"time with a leading zero", kHeader + "0100 0 end\n", 4, "is not one"},
-        Malformed{"time before the clock", kHeader + "99 0 end\n", 4, "goes back from 100 to 99"},
-        Malformed{"time going back", kHeader + "200 0 marker no\n150 0 end\n", 5, "goes back from 200 to 150"},
-        Malformed{"absurd time", kHeader + "99999999999999999 0 end\n", 4, "is not one"},
-        Malformed{"time overflowing", kHeader + "99999999999999999999999 0 end\n", 4, "is not one"},
-        Malformed{"negative pump count", kHeader + "100 -1 end\n", 4, "pump count \"-1\""},
-        Malformed{"minus zero", kHeader + "100 -0 end\n", 4, "pump count \"-0\""},
-        Malformed{"coordinate with a leading zero", kHeader + "100 0 cursor 1 -05 2\n", 4, "needs a read count and a position"},
-        Malformed{"more pumps than a second has", kHeader + "100 5001 end\n", 4, "pump count \"5001\""},
-        Malformed{"unknown event", kHeader + kEvent + "100 0 teleport\n", 5, "no event is called \"teleport\""},
-        Malformed{"double space", kHeader + "100  0 end\n", 4, "is not one"},
-        Malformed{"trailing word", kHeader + "100 0 end now\n", 4, "end: takes nothing more"},
-        Malformed{"seed too big", kHeader + "100 0 seed 4294967296\n", 4, "seed: needs a value"},
-        Malformed{"marker maybe", kHeader + "100 0 marker maybe\n", 4, "marker: needs yes or no"},
-        Malformed{"background failed without reason", kHeader + "100 0 background failed\n", 4, "needs ok, or failed"},
-        Malformed{"unknown handler", kHeader + "100 0 input FormClick\n", 4, "names no handler"},
-        Malformed{"key missing", kHeader + "100 0 input FormKeyDown\n", 4, "needs a key code"},
-        Malformed{"key out of range", kHeader + "100 0 input FormKeyUp 256\n", 4, "needs a key code"},
-        Malformed{"key on a click", kHeader + "100 0 input Form3.it1Click 1\n", 4, "takes nothing more"},
-        Malformed{"box of no kind", kHeader + "100 0 open dialog =x =y\n", 4, "needs the kind of box"},
-        Malformed{"box without its caption", kHeader + "100 0 open message =レベル1クリア!!\n", 4, "needs the kind of box"},
-        Malformed{"text without its mark", kHeader + "100 0 close 5\n", 4, "needs the answer as a text"},
-        Malformed{"bad escape", kHeader + "100 0 close =\\q\n", 4, "needs the answer as a text"},
-        Malformed{"escaped printable", kHeader + "100 0 close =\\x41\n", 4, "needs the answer as a text"},
-        Malformed{"escape cut short", kHeader + "100 0 close =\\x0\n", 4, "needs the answer as a text"},
-        Malformed{"raw control character", kHeader + "100 0 close =a\tb\n", 4, "needs the answer as a text"},
-        Malformed{"text too long", kHeader + "100 0 close =" + std::string(5000, 'a') + "\n", 4, "needs the answer"},
-        Malformed{"line too long", kHeader + "100 0 close =" + std::string(20000, 'a') + "\n", 4, "a line longer than 16384"},
-        Malformed{"cursor without reads", kHeader + "100 0 cursor 0 1 2\n", 4, "needs a read count and a position"},
-        Malformed{"cursor far away", kHeader + "100 0 cursor 1 10000001 2\n", 4, "needs a read count and a position"},
-        Malformed{"zero width", kHeader + "100 0 width 1 0\n", 4, "needs a read count and a width"},
-        Malformed{"short digest", kHeader + "100 0 digest 12ab 1\n", 4, "16 hexadecimal digits and a level"},
-        Malformed{"digest in capitals", kHeader + "100 0 digest 00C83E520FDF431A 1\n", 4, "16 hexadecimal digits"},
-        Malformed{"level zero", kHeader + "100 0 digest 00c83e520fdf431a 0\n", 4, "16 hexadecimal digits and a level"}),
+        Malformed{"no game version", "crumblet-recording 2\nclock 0\n", 2, "no game version"},
+        Malformed{"no clock", "crumblet-recording 2\ngame 2.0\nrules 1\n100 - end\n", 4, "no start clock"},
+        Malformed{"no rules revision", "crumblet-recording 2\ngame 2.0\nclock 0\n", 3, "no rules revision line"},
+        Malformed{"rules revision zero", "crumblet-recording 2\ngame 2.0\nrules 0\nclock 0\n", 3, "no rules revision line"},
+        Malformed{"negative clock", "crumblet-recording 2\ngame 2.0\nrules 1\nclock -1\n", 4, "no start clock"},
+        Malformed{"too few words", kHeader + "100 0\n", 5, "needs a time, its place among the ticks and a kind"},
+        Malformed{"time not a number", kHeader + "1e3 0 end\n", 5, "the time \"1e3\" is not one"},
+        Malformed{"time with a leading zero", kHeader + "0100 - end\n", 5, "is not one"},
+        Malformed{"time before the clock", kHeader + "99 - end\n", 5, "goes back from 100 to 99"},
+        Malformed{"time going back", kHeader + "200 - marker no\n150 0 end\n", 6, "goes back from 200 to 150"},
+        Malformed{"absurd time", kHeader + "99999999999999999 - end\n", 5, "is not one"},
+        Malformed{"time overflowing", kHeader + "99999999999999999999999 - end\n", 5, "is not one"},
+        Malformed{"negative wait", kHeader + "100 -1 end\n", 5, "the wait \"-1\""},
+        Malformed{"minus zero", kHeader + "100 -0 end\n", 5, "the wait \"-0\""},
+        Malformed{"wait longer than the time itself", kHeader + "100 101 digest 00c83e520fdf431a 1\n", 5, "the wait \"101\""},
+        Malformed{"late without its wait", kHeader + "100 - late\n", 5, "late: needs the time its ticks waited"},
+        Malformed{"late on time", kHeader + "100 - late\n", 5, "late: needs the time its ticks waited"},
+        Malformed{"coordinate with a leading zero", kHeader + "100 - cursor 1 -05 2\n", 5, "cursor: needs a position"},
+        Malformed{"unknown event", kHeader + kEvent + "100 - teleport\n", 6, "no event is called \"teleport\""},
+        Malformed{"double space", kHeader + "100  0 end\n", 5, "the wait \"\" is neither"},
+        Malformed{"trailing word", kHeader + "100 - end now\n", 5, "end: takes nothing more"},
+        Malformed{"seed too big", kHeader + "100 - seed 4294967296\n", 5, "seed: needs a value from 0 to 4294967295"},
+        Malformed{"marker maybe", kHeader + "100 - marker maybe\n", 5, "marker: needs yes or no"},
+        Malformed{"background failed without reason", kHeader + "100 - background failed\n", 5, "background: needs ok, or failed and the reason"},
+        Malformed{"unknown handler", kHeader + "100 - input FormClick\n", 5, "input: needs the name of one of the game's handlers"},
+        Malformed{"key missing", kHeader + "100 - input FormKeyDown\n", 5, "input: needs a key code from 0 to 255"},
+        Malformed{"key out of range", kHeader + "100 - input FormKeyUp 256\n", 5, "needs a key code"},
+        Malformed{"key on a click", kHeader + "100 - input Form3.it1Click 1\n", 5, "input: takes nothing more"},
+        Malformed{"box of no kind", kHeader + "100 - open dialog =x =y\n", 5, "open: needs the kind of box (input, message or error)"},
+        Malformed{"box without its caption", kHeader + "100 - open message =レベル1クリア!!\n", 5, "open: needs the box's text as a text"},
+        Malformed{"text without its mark", kHeader + "100 - close 5\n", 5, "needs the answer as a text"},
+        Malformed{"bad escape", kHeader + "100 - close =\\q\n", 5, "needs the answer as a text"},
+        Malformed{"escaped printable", kHeader + "100 - close =\\x41\n", 5, "needs the answer as a text"},
+        Malformed{"escape cut short", kHeader + "100 - close =\\x0\n", 5, "needs the answer as a text"},
+        Malformed{"raw control character", kHeader + "100 - close =a\tb\n", 5, "needs the answer as a text"},
+        Malformed{"text too long", kHeader + "100 - close =" + std::string(5000, 'a') + "\n", 5, "needs the answer"},
+        Malformed{"line too long", kHeader + "100 - close =" + std::string(20000, 'a') + "\n", 5, "a line longer than 16384"},
+        Malformed{"cursor without reads", kHeader + "100 - cursor 0 1 2\n", 5, "cursor: needs a read count"},
+        Malformed{"cursor far away", kHeader + "100 - cursor 1 10000001 2\n", 5, "cursor: needs a position"},
+        Malformed{"zero width", kHeader + "100 - width 1 0\n", 5, "width: needs a width"},
+        Malformed{"short digest", kHeader + "100 - digest 12ab 1\n", 5, "digest: needs 16 hexadecimal digits"},
+        Malformed{"digest in capitals", kHeader + "100 - digest 00C83E520FDF431A 1\n", 5, "digest: needs 16 hexadecimal digits"},
+        Malformed{"level zero", kHeader + "100 - digest 00c83e520fdf431a 0\n", 5, "digest: needs a level"}),
     test::PrintedName());
 
 class RecordingFile : public ::testing::Test {
@@ -156,11 +169,7 @@ TEST_F(RecordingFile, AMissingFileAFolderAndAnEmptyFileAreRefusedByName)
 TEST_F(RecordingFile, WhatTheWriterWritesTheReaderReads)
 {
     const std::string path = (folder.path() / "game.rec").string();
-    Event input;
-    input.time = 120;
-    input.pumps = 2;
-    input.kind = EventKind::input;
-    input.input = {Handler::FormKeyUp, 100};
+    const Event input{120, 2, event::TakenInput{{Handler::FormKeyUp, 100}}};
     {
         RecordingWriter writer(path, "2.0");
         ASSERT_TRUE(writer.ok());

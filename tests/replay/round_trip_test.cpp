@@ -1,6 +1,7 @@
 #include "recorded_play.h"
 
 #include "case_names.h"
+#include "every_tick_replay.h"
 #include "temp_folder.h"
 #include "test_pictures.h"
 #include "verification.h"
@@ -71,6 +72,10 @@ TEST_P(RoundTrip, EveryDigestOfTheReplayMatchesTheRecording)
     const Verification v = verifyRecording(path, pictures);
     EXPECT_EQ(v.status, 0) << joined(v.lines);
     EXPECT_EQ(v.lines.size(), 1u) << joined(v.lines);
+    // The recording holds no trace of which settled ticks the game skipped.
+    const test::EveryTickReplay everyTick = test::replayWithEveryTick(path, pictures);
+    EXPECT_EQ(everyTick.divergence, "");
+    EXPECT_EQ(everyTick.digests, v.digests);
     EXPECT_EQ(v.gameMs, play.gameMs);
     EXPECT_EQ(v.level, play.level);
     EXPECT_GE(v.digests, play.gameMs / 1000);
@@ -80,7 +85,7 @@ TEST_P(RoundTrip, EveryDigestOfTheReplayMatchesTheRecording)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RoundTrip,
-                         ::testing::Values(Played{"from level 1", 11, 1, 45, 2}, Played{"from level 2500", 12, 2500, 15, 2500}),
+                         ::testing::Values(Played{"from level 1", 15, 1, 45, 2}, Played{"from level 2500", 14, 2500, 15, 2500}),
                          test::PrintedName());
 
 // A short game with a walk and a jump at known times.
@@ -144,8 +149,9 @@ TEST_F(ChangedRecording, AnotherAnswerToThePromptIsToldApart)
 
 TEST_F(ChangedRecording, AnInputTheGameDidNotHaveIsToldApartWhereItComes)
 {
-    const auto [line, later] = moved("input SpeedButton2MouseUp", 0);
-    const Verification v = verifyWith(line, line + line.substr(1));
+    const std::string line = moved("input SpeedButton2MouseUp", 0).first;
+    const std::string walk = line.substr(0, line.find(" input ")) + " input SpeedButton3MouseDown\n";
+    const Verification v = verifyWith(line, line + walk.substr(1));
     EXPECT_EQ(v.status, 1) << joined(v.lines);
 }
 

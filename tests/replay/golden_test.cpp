@@ -1,0 +1,102 @@
+// The golden recording, beyond what the program's --verify of it shows, and the headers a replay
+// refuses.
+#include "case_names.h"
+#include "every_tick_replay.h"
+#include "picture_resources.h"
+#include "verification.h"
+#include "rules_revision.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace crumblet {
+namespace {
+
+std::string goldenText()
+{
+    std::ostringstream text;
+    text << std::ifstream(CRUMBLET_GOLDEN).rdbuf();
+    return text.str();
+}
+
+// Whichever settled ticks a build skips, the golden recording replays to the same digests: a
+// change to the skipping never needs it written again.
+TEST(GoldenRecording, ReplaysAlikeWithEveryTickRunAndWithSettledTicksSkipped)
+{
+    const Pictures pictures = loadPictures();
+    const Verification skipping = verifyRecording(CRUMBLET_GOLDEN, pictures);
+    ASSERT_EQ(skipping.status, 0) << skipping.lines.front();
+    const test::EveryTickReplay everyTick = test::replayWithEveryTick(CRUMBLET_GOLDEN, pictures);
+    EXPECT_EQ(everyTick.divergence, "");
+    EXPECT_TRUE(everyTick.reachedEnd);
+    EXPECT_EQ(everyTick.digests, skipping.digests);
+    EXPECT_GT(skipping.digests, 200);
+}
+
+TEST(GoldenRecording, IsOfTheRulesRevisionTheGamePlays)
+{
+    const RecordingReader reader(CRUMBLET_GOLDEN);
+    ASSERT_FALSE(reader.error()) << reader.error()->reason;
+    EXPECT_EQ(reader.rulesRevision(), kRulesRevision)
+        << (reader.rulesRevision() < kRulesRevision
+                ? "the rules' revision was raised: write the golden recording again (target golden-recording)"
+                : "the golden recording is newer than the rules: raise kRulesRevision in game/rules_revision.h");
+}
+
+struct Header {
+    const char* name;
+    std::string from; // a line of the golden recording's header
+    std::string to;   // and what it becomes
+    bool force;
+    int status;
+    std::string line; // the first line --verify prints, after the file's name
+    bool replayed;
+};
+
+void PrintTo(const Header& h, std::ostream* os) { *os << h.name; }
+
+class RecordingHeader : public ::testing::TestWithParam<Header> {};
+
+// Before anything is replayed, the header says whether this game can tell the recording apart from
+// a broken game: a format it does not read is no recording of it, and other rules part by design.
+TEST_P(RecordingHeader, IsAnsweredBeforeAnythingIsReplayed)
+{
+    const Header& h = GetParam();
+    std::string text = goldenText();
+    const std::size_t at = text.find(h.from);
+    ASSERT_NE(at, std::string::npos) << h.from;
+    text.replace(at, h.from.size(), h.to);
+    const test::TempFolder folder;
+    const std::string path = (folder.path() / "game.rec").string();
+    std::ofstream(path) << text;
+
+    const Verification v = verifyRecording(path, loadPictures(), h.force);
+    EXPECT_EQ(v.status, h.status);
+    ASSERT_FALSE(v.lines.empty());
+    EXPECT_EQ(v.lines.front(), path + h.line);
+    EXPECT_EQ(v.digests > 0, h.replayed);
+}
+
+const std::string kRules = "\nrules " + std::to_string(kRulesRevision) + "\n";
+const std::string kOtherRules = "\nrules " + std::to_string(kRulesRevision + 1) + "\n";
+const std::string kOtherRulesSaid = ": recorded with rules revision " + std::to_string(kRulesRevision + 1) +
+                                    ", this game plays revision " + std::to_string(kRulesRevision);
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, RecordingHeader,
+    ::testing::Values(
+        Header{"this game's", kRules, kRules, false, 0, ": 268.8 s of game time replayed, level 1, 270 digests compared, all equal", true},
+        Header{"older format", "crumblet-recording 2\n", "crumblet-recording 1\n", false, 2,
+               ":1: is in recording format 1, older than this game reads (2)", false},
+        Header{"newer format", "crumblet-recording 2\n", "crumblet-recording 3\n", false, 2,
+               ":1: is in recording format 3, newer than this game reads (2)", false},
+        Header{"other revision", kRules, kOtherRules, false, 1, kOtherRulesSaid, false},
+        Header{"other revision forced", kRules, kOtherRules, true, 0, kOtherRulesSaid, true},
+        Header{"missing revision", kRules, "\n", false, 2, ":3: has no rules revision line", false}),
+    test::PrintedName());
+
+} // namespace
+} // namespace crumblet
