@@ -141,7 +141,7 @@ TEST(RecordingWriter, AFailedWriteIsSaidOnceWithThePathAndTheReasonAndKept)
     ASSERT_TRUE(writer.ok()) << "opening /dev/full succeeds; its writes fail";
     writer.start(0);
     Event e;
-    e.kind = EventKind::late;
+    e.what = event::Late{};
     for (int i = 0; i < 5'000; ++i) // more than the buffer holds
         writer.write(e);
     writer.flush();
