@@ -15,10 +15,14 @@ const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")},
 const QCommandLineOption kVersion({QStringLiteral("v"), QStringLiteral("version")},
                                   QStringLiteral("Show the version and exit."));
 const QCommandLineOption kRecord(QStringLiteral("record"),
-                                 QStringLiteral("Play as usual and record the game in <file>, for a bug report or to share the "
-                                                "run. A game that is killed or crashes leaves its recording up to the last "
-                                                "second or so."),
+                                 QStringLiteral("Play as usual and record the game in <file> instead of the recordings "
+                                                "folder, for a bug report or to share the run. A game that is killed or "
+                                                "crashes leaves its recording up to the last second or so."),
                                  QStringLiteral("file"));
+const QCommandLineOption kNoRecord(QStringLiteral("no-record"),
+                                   QStringLiteral("Play without recording the game. Without it every game is recorded in "
+                                                  "$XDG_STATE_HOME/crumblet/recordings (~/.local/state/crumblet/recordings), "
+                                                  "the newest 20 kept."));
 const QCommandLineOption kVerify(QStringLiteral("verify"),
                                  QStringLiteral("Replay the recording in <file> without a display, as fast as it goes, and "
                                                 "compare the game with it. Exit status 0 when it replays identically, 1 "
@@ -46,12 +50,23 @@ void describe(QCommandLineParser& parser)
     parser.setApplicationDescription(QStringLiteral(
         "Crumblet, a bread-catching arcade game.\n"
         "It asks for the start level (1 to 2500) when it starts. From the folder it is started in it draws\n"
-        "bimg.bmp as the background, and a file named admin.key there starts demonstration mode."));
+        "bimg.bmp as the background, and a file named admin.key there starts demonstration mode.\n"
+        "\n"
+        "Controls (keys: the arrows and space, or the keypad with NumLock on or off; a game controller):\n"
+        "  Left/Right, keypad 4/6, d-pad left/right, left stick   walk while held\n"
+        "  Up, keypad 8, south button (A)                         hold to charge a jump, let go to jump\n"
+        "  Space, keypad 5, west or east button (X, B)            open the mouth while held\n"
+        "  Down, keypad 2, d-pad down                             stop rising\n"
+        "The pad buttons in the game window do the same; its mouse wheel nudges the face.\n"
+        "\n"
+        "Exit status: 0 when the game ends normally, 2 for an argument refused, 3 when the game's recording\n"
+        "could not be written (said when it happens; the game plays on); --verify's as below."));
     // The toolkit's options are written with one dash: -platform, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(kHelp);
     parser.addOption(kVersion);
     parser.addOption(kRecord);
+    parser.addOption(kNoRecord);
     parser.addOption(kVerify);
     parser.addOption(kReplay);
     parser.addOption(kForce);
@@ -90,6 +105,8 @@ CommandLine readCommandLine(int& argc, char** argv)
         error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
     else if (parser.isSet(kRecord) + parser.isSet(kVerify) + parser.isSet(kReplay) > 1)
         error = QStringLiteral("Only one of --record, --verify and --replay at a time.");
+    else if (parser.isSet(kRecord) && parser.isSet(kNoRecord))
+        error = QStringLiteral("--record and --no-record contradict each other.");
     else if (parser.isSet(kVersion) && !parser.isSet(kHelp)) {
         print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                     QCoreApplication::applicationVersion()));
@@ -100,6 +117,7 @@ CommandLine readCommandLine(int& argc, char** argv)
         line.record = parser.value(kRecord).toLocal8Bit().toStdString();
         line.verify = parser.value(kVerify).toLocal8Bit().toStdString();
         line.replay = parser.value(kReplay).toLocal8Bit().toStdString();
+        line.noRecord = parser.isSet(kNoRecord);
         line.force = parser.isSet(kForce);
         const bool named = parser.isSet(kRecord) + parser.isSet(kVerify) + parser.isSet(kReplay) == 0 ||
                            !(line.record + line.verify + line.replay).empty();
@@ -118,7 +136,7 @@ CommandLine readCommandLine(int& argc, char** argv)
         return line;
     }
     print(stderr, error + QStringLiteral("\n\n") + parser.helpText());
-    line.exitCode = EXIT_FAILURE;
+    line.exitCode = kExitRefused;
     return line;
 }
 

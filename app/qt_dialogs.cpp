@@ -1,6 +1,7 @@
 #include "qt_dialogs.h"
 
 #include "box_recall.h"
+#include "game_texts.h"
 #include "qt_time.h"
 
 #include <QApplication>
@@ -10,11 +11,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <iostream>
+
 namespace crumblet {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+// The rules' texts in the player's language; the boxes' own Cancel follows the same choice.
+QString q(const std::string& s) { return shownText(s); }
+QString cancel() { return QCoreApplication::translate("Boxes", "キャンセル"); }
 
 // Room beside the caption for what the window manager puts there: its icon and up to three buttons.
 constexpr int kCaptionButtonsRoom = 96;
@@ -56,7 +61,7 @@ std::string QtDialogs::inputBox(const std::string& caption, const std::string& p
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
     dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+    dialog.setCancelButtonText(cancel());
     if (auto* edit = dialog.findChild<QLineEdit*>())
         edit->setMaxLength(maxLength);
     fixSize(dialog);
@@ -78,6 +83,8 @@ bool QtDialogs::messageBox(const std::string& text, const std::string& caption, 
 
 void QtDialogs::errorReport(const std::string& message)
 {
+    if (!recording_.empty())
+        std::cerr << "crumblet: " << message << "\ncrumblet: this game's recording is " << recording_ << '\n';
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), q(message), QMessageBox::Ok);
     fixSize(box);
     run(box);
@@ -94,7 +101,7 @@ void QtReplayedBoxes::open(const std::string& kind, const std::string& caption, 
         input->setWindowTitle(q(caption));
         input->setLabelText(q(text));
         input->setOkButtonText(QStringLiteral("OK"));
-        input->setCancelButtonText(QStringLiteral("キャンセル"));
+        input->setCancelButtonText(cancel());
         box = std::move(input);
     } else {
         const bool error = kind == "error";

@@ -5,6 +5,7 @@
 #include "scheduler.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QDialog;
@@ -14,7 +15,12 @@ namespace crumblet {
 // The modal boxes as Qt dialogs; the game's timers go on ticking while one is open.
 class QtDialogs final : public Dialogs {
 public:
-    explicit QtDialogs(Scheduler& scheduler) : scheduler_(scheduler) {}
+    // An error report also names the game's recording, when there is one, on the standard error
+    // stream: the box's own text stays the failure's message.
+    explicit QtDialogs(Scheduler& scheduler, std::string recording = {})
+        : scheduler_(scheduler), recording_(std::move(recording))
+    {
+    }
 
     std::string inputBox(const std::string& caption, const std::string& prompt, int maxLength) override;
     bool messageBox(const std::string& text, const std::string& caption, BoxIcon icon) override;
@@ -26,6 +32,7 @@ private:
     int run(QDialog& box);
 
     Scheduler& scheduler_;
+    std::string recording_;
 };
 
 // A replay's boxes: shown as the game showed them while the recording has them open, answering

@@ -3,6 +3,7 @@
 #include "pad_glyphs.h"
 #include "picture_resources.h"
 #include "ui_main_window.h"
+#include "window_system.h"
 
 #include <QCloseEvent>
 #include <QPaintEvent>
@@ -35,6 +36,7 @@ MainWindow::MainWindow(GameState& state, RunInput run)
                                            std::array<QToolButton*, 5>{ui_->SpeedButton1, ui_->SpeedButton2,
                                                                        ui_->SpeedButton3, ui_->SpeedButton4,
                                                                        ui_->SpeedButton5});
+    controllers_ = std::make_unique<ControllerMapping>(*input_);
     bind(state);
 }
 
@@ -65,8 +67,7 @@ Point MainWindow::outerPosition() const
 void MainWindow::bringToFront()
 {
     show();
-    raise();
-    activateWindow();
+    bringForward(*this);
 }
 
 void MainWindow::present(const Surface& backBuffer, const std::vector<Rect>& changed)

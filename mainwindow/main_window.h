@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller_mapping.h"
 #include "game_state.h"
 #include "input.h"
 #include "player_input.h"
@@ -27,6 +28,9 @@ public:
     void present(const Surface& backBuffer, const std::vector<Rect>& changed) override;
     void bringToFront() override;
 
+    // Where the controllers' buttons and sticks go to play.
+    ControllerMapping& controllers() { return *controllers_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<Ui::Form1> ui_;
     std::vector<Watch> watches_;
     std::unique_ptr<PlayerInput> input_;
+    std::unique_ptr<ControllerMapping> controllers_;
     const Surface* presented_ = nullptr;
 };
 

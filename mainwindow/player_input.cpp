@@ -1,60 +1,28 @@
 #include "player_input.h"
 
+#include "key_bindings.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
-#include <xcb/xcb.h>
-// The header names a member "explicit".
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
-
-#include <cstdint>
-#include <cstdlib>
 #include <utility>
 
 namespace crumblet {
-
-int virtualKeyOf(const QKeyEvent& event)
-{
-    if (!event.modifiers().testFlag(Qt::KeypadModifier))
-        return 0;
-    switch (event.key()) {
-    case Qt::Key_2: return key::Numpad2;
-    case Qt::Key_4: return key::Numpad4;
-    case Qt::Key_5: return key::Numpad5;
-    case Qt::Key_6: return key::Numpad6;
-    case Qt::Key_8: return key::Numpad8;
-    default: return 0;
-    }
-}
 
 bool noBoxOpen()
 {
     return QApplication::activeModalWidget() == nullptr;
 }
 
-bool useDetectableAutoRepeat()
-{
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
-        return false;
-    xcb_connection_t* connection = x11->connection();
-    const std::uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    xcb_xkb_per_client_flags_reply_t* reply = xcb_xkb_per_client_flags_reply(
-        connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr);
-    const bool granted = reply && (reply->value & flag) != 0;
-    std::free(reply);
-    return granted;
-}
-
 PlayerInput::PlayerInput(RunInput run, QWidget& window, std::array<QToolButton*, 5> pad)
-    : run_(std::move(run)), window_(window), pad_(pad)
+    : run_(run), window_(window), pad_(pad), held_(std::move(run))
 {
     window_.installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &PlayerInput::focusMoved);
     for (QToolButton* button : pad_)
         button->installEventFilter(this);
     // The pad's panel too, for a release that lands beside the button.
@@ -79,22 +47,40 @@ void PlayerInput::key(const QKeyEvent& event, bool down)
 {
     if (!window_.isActiveWindow() || !noBoxOpen())
         return;
-    int virtualKey = virtualKeyOf(event);
+    const Holder holder{Holder::kKeyboard, event.nativeScanCode()};
+    const int code = keypadCodeOf(event);
     if (down) {
-        if (virtualKey == 0)
-            return;
-        keysDown_[event.nativeScanCode()] = virtualKey;
-        run_({Handler::FormKeyDown, virtualKey});
+        held_.press(holder, code);
         return;
     }
-    if (event.isAutoRepeat())
+    if (event.isAutoRepeat() || held_.release(holder))
         return;
-    if (const auto it = keysDown_.find(event.nativeScanCode()); it != keysDown_.end()) {
-        virtualKey = it->second;
-        keysDown_.erase(it);
-    }
-    if (virtualKey != 0)
-        run_({Handler::FormKeyUp, virtualKey});
+    // A key pressed while its press was lost (to a box, or to another window) comes up as what it is.
+    if (code != 0 && !held_.holds(code))
+        run_({Handler::FormKeyUp, code});
+}
+
+void PlayerInput::controlDown(int device, std::uint32_t control, int code)
+{
+    if (QApplication::activeWindow() && noBoxOpen())
+        held_.press({device, control}, code);
+}
+
+void PlayerInput::controlUp(int device, std::uint32_t control)
+{
+    if (noBoxOpen())
+        held_.release({device, control});
+    else
+        held_.forgetAll(); // the box takes every release, also before it has the focus
+}
+
+void PlayerInput::focusMoved(QWindow* now)
+{
+    // The box may have the focus before the toolkit counts it as open.
+    if (!noBoxOpen() || (now && now->modality() != Qt::NonModal))
+        held_.forgetAll(); // whatever is let go inside it is lost to the rules
+    else if (now != window_.windowHandle())
+        held_.releaseAll();
 }
 
 void PlayerInput::wheel(const QWheelEvent& event)

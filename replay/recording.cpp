@@ -416,7 +416,7 @@ std::optional<Event> RecordingReader::parse(const std::string& line)
 }
 
 RecordingWriter::RecordingWriter(const std::string& path, std::string gameVersion)
-    : gameVersion_(std::move(gameVersion))
+    : path_(path), gameVersion_(std::move(gameVersion))
 {
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) {
@@ -428,29 +428,38 @@ RecordingWriter::RecordingWriter(const std::string& path, std::string gameVersio
 
 void RecordingWriter::start(std::int64_t clock)
 {
-    if (file_)
-        std::fprintf(file_, "crumblet-recording %d\ngame %s\nrules %d\nclock %lld\n", kRecordingFormat,
-                     gameVersion_.c_str(), kRulesRevision, static_cast<long long>(clock));
+    if (ok() && std::fprintf(file_, "crumblet-recording %d\ngame %s\nrules %d\nclock %lld\n", kRecordingFormat,
+                             gameVersion_.c_str(), kRulesRevision, static_cast<long long>(clock)) < 0)
+        failed(errno);
 }
 
 RecordingWriter::~RecordingWriter()
 {
-    if (file_)
-        std::fclose(file_);
+    if (file_ && std::fclose(file_) != 0 && error_.empty())
+        failed(errno);
 }
 
 void RecordingWriter::write(const Event& event)
 {
-    if (!file_)
+    if (!ok())
         return;
     const std::string line = lineOf(event) + '\n';
-    std::fwrite(line.data(), 1, line.size(), file_);
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size())
+        failed(errno);
 }
 
 void RecordingWriter::flush()
 {
-    if (file_)
-        std::fflush(file_);
+    if (ok() && std::fflush(file_) != 0)
+        failed(errno);
+}
+
+// Said once, when it happens; the game goes on without its recording.
+void RecordingWriter::failed(int error)
+{
+    error_ = std::strerror(error);
+    std::fprintf(stderr, "crumblet: cannot write the recording %s: %s; the game goes on unrecorded\n", path_.c_str(),
+                 error_.c_str());
 }
 
 } // namespace crumblet

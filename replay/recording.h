@@ -249,21 +249,27 @@ private:
 // to then.
 class RecordingWriter {
 public:
-    // Nothing is written when the file cannot be created; ok() says so and error() why.
+    // Nothing is written when the file cannot be created; ok() says so and error() why. A write
+    // that fails later (no space, an I/O error) is said at once on the standard error stream, and
+    // nothing more is written: ok() is false from then on, error() keeps the first reason.
     RecordingWriter(const std::string& path, std::string gameVersion);
     ~RecordingWriter();
     RecordingWriter(const RecordingWriter&) = delete;
     RecordingWriter& operator=(const RecordingWriter&) = delete;
 
-    bool ok() const { return file_ != nullptr; }
+    bool ok() const { return file_ != nullptr && error_.empty(); }
     const std::string& error() const { return error_; }
+    const std::string& path() const { return path_; }
     // The header, with the rules' revision and the clock the game's scheduler started at.
     void start(std::int64_t clock);
     void write(const Event& event);
     void flush();
 
 private:
+    void failed(int error);
+
     std::FILE* file_ = nullptr;
+    std::string path_;
     std::string gameVersion_;
     std::string error_;
 };

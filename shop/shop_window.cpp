@@ -1,6 +1,7 @@
 #include "shop_window.h"
 
 #include "ui_shop_window.h"
+#include "window_system.h"
 
 #include <QHideEvent>
 #include <QShowEvent>
@@ -48,10 +49,8 @@ void ShopWindow::bind()
 void ShopWindow::open()
 {
     show(); // its show handler runs only when the shop was hidden
-    // A window manager may minimise it although it offers no button for that; showing restores it.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
+    // A window manager may minimise it although it offers no button for that.
+    bringForward(*this);
 }
 
 void ShopWindow::showEvent(QShowEvent* event)

@@ -36,7 +36,7 @@ SplashWindow::SplashWindow(QWidget& mainWindow, QWidget& statusWindow)
     setPixelSize(ui_->Label1, 32);
     setPixelSize(ui_->Label2, 32);
     setPixelSize(ui_->Label6, 21);
-    for (QLabel* label : {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5})
+    for (QLabel* label : {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5, ui_->Label6})
         label->adjustSize();
     ui_->Image1->setPicture(resourceImage(QStringLiteral("p2")));
     ui_->Image2->setPicture(resourceImage(QStringLiteral("logo")));

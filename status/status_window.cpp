@@ -1,5 +1,6 @@
 #include "status_window.h"
 
+#include "game_texts.h"
 #include "picture_resources.h"
 #include "picture_view.h"
 #include "ui_status_window.h"
@@ -15,7 +16,7 @@ namespace {
 void showText(std::vector<Watch>& watches, QLabel* label, Observed<std::string>& text)
 {
     watches.push_back(text.watch([label](const std::string& s) {
-        label->setText(QString::fromStdString(s));
+        label->setText(shownText(s));
         label->adjustSize();
     }));
 }
@@ -29,7 +30,7 @@ void showGauge(std::vector<Watch>& watches, QProgressBar* bar, Gauge& gauge)
 void showPictureState(std::vector<Watch>& watches, PictureView* picture, ItemPictureState& state)
 {
     if (state.description)
-        picture->setToolTip(QString::fromUtf8(state.description));
+        picture->setToolTip(shownText(state.description));
     watches.push_back(state.enabled.watch([picture](bool v) { picture->setEnabled(v); }));
     watches.push_back(state.handCursor.watch(
         [picture](bool v) { picture->setCursor(v ? Qt::PointingHandCursor : Qt::ArrowCursor); }));
@@ -56,6 +57,9 @@ StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::
                                                         {ui_->it1, "it1"}};
     for (const auto& [label, name] : pictures)
         label->setPicture(resourceImage(QString::fromLatin1(name)));
+    // The captions as long as their language makes them.
+    ui_->pansu->adjustSize();
+    ui_->Label8->adjustSize();
     bind(state);
 }
 

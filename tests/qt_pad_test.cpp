@@ -1,11 +1,9 @@
-// The main window's input: the pad with any mouse button, the keypad with auto-repeat, the wheel,
-// and none of them while a box is open.
-#include "game_fixture.h"
-#include "main_window.h"
+// The main window's input: the pad with any mouse button, the keys with auto-repeat, the wheel, none
+// of them while a box is open, and the keys let go when the window stops being the active one.
+#include "playing_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -54,25 +52,22 @@ void wheel(QWidget& window, int delta)
     QApplication::sendEvent(&window, &event);
 }
 
-struct Playing {
-    test::GameFixture fx;
-    MainWindow window{fx.game.state, fx.game.runInput()};
-    GameState& state = fx.state;
-    Playing()
-    {
-        fx.create();
-        fx.start("1");
-        // Keys reach the game only while its window is the active one.
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-    void disablePad()
-    {
-        for (auto& enabled : state.SpeedButtonEnabled)
-            enabled.set(false);
-    }
-};
+using Playing = test::PlayingWindow;
+
+Input down(int code)
+{
+    return {Handler::FormKeyDown, code};
+}
+
+Input up(int code)
+{
+    return {Handler::FormKeyUp, code};
+}
+
+using Inputs = std::vector<Input>;
+
+// X11's scan codes of the keys bound beside the keypad.
+constexpr quint32 kScanLeft = 113, kScanRight = 114, kScanUp = 111, kScanDown = 116, kScanSpace = 65;
 
 } // namespace
 
@@ -204,7 +199,8 @@ private slots:
     }
 
     // The key that went down comes up: a keypad 6 let go after NumLock went off arrives as the
-    // keypad's right arrow, and still ends the walk.
+    // keypad's right arrow, and still ends the walk; pressed with NumLock off and let go after it
+    // went on, the same.
     void aReleaseBelongsToTheKeyThatWentDown()
     {
         Playing p;
@@ -212,9 +208,134 @@ private slots:
         QVERIFY(p.fx.game.timers.lrctl.enabled());
         sendKey(p.window, QEvent::KeyRelease, Qt::Key_Right, Qt::KeypadModifier, false, kScanKeypad6);
         QVERIFY(!p.fx.game.timers.lrctl.enabled());
-        // Pressed with NumLock off, the same key is an arrow and does nothing either way.
-        sendKey(p.window, QEvent::KeyPress, Qt::Key_Right, Qt::KeypadModifier, false, kScanKeypad6);
+
+        sendKey(p.window, QEvent::KeyPress, Qt::Key_Left, Qt::KeypadModifier, false, kScanKeypad4);
+        QVERIFY(p.fx.game.timers.lrctl.enabled());
+        QCOMPARE(p.state.walkStep, -10);
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_4);
         QVERIFY(!p.fx.game.timers.lrctl.enabled());
+        QCOMPARE(p.taken(), (Inputs{down(key::Numpad6), up(key::Numpad6), down(key::Numpad4), up(key::Numpad4)}));
+    }
+
+    // Every bound key, with NumLock on and off, down and up, against the code the rules receive; a
+    // key the game does not bind sends nothing.
+    void eachKeyPlaysAsItsKeypadCode_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<bool>("fromKeypad");
+        QTest::addColumn<quint32>("scanCode");
+        QTest::addColumn<int>("code");
+        const int none = 0;
+        QTest::newRow("keypad 4, NumLock on") << int(Qt::Key_4) << true << kScanKeypad4 << key::Numpad4;
+        QTest::newRow("keypad 6, NumLock on") << int(Qt::Key_6) << true << kScanKeypad6 << key::Numpad6;
+        QTest::newRow("keypad 8, NumLock on") << int(Qt::Key_8) << true << kScanKeypad8 << key::Numpad8;
+        QTest::newRow("keypad 2, NumLock on") << int(Qt::Key_2) << true << kScanKeypad2 << key::Numpad2;
+        QTest::newRow("keypad 5, NumLock on") << int(Qt::Key_5) << true << kScanKeypad5 << key::Numpad5;
+        QTest::newRow("keypad 4, NumLock off") << int(Qt::Key_Left) << true << kScanKeypad4 << key::Numpad4;
+        QTest::newRow("keypad 6, NumLock off") << int(Qt::Key_Right) << true << kScanKeypad6 << key::Numpad6;
+        QTest::newRow("keypad 8, NumLock off") << int(Qt::Key_Up) << true << kScanKeypad8 << key::Numpad8;
+        QTest::newRow("keypad 2, NumLock off") << int(Qt::Key_Down) << true << kScanKeypad2 << key::Numpad2;
+        QTest::newRow("keypad 5 (Begin), NumLock off") << int(Qt::Key_Clear) << true << kScanKeypad5 << key::Numpad5;
+        QTest::newRow("Left") << int(Qt::Key_Left) << false << kScanLeft << key::Numpad4;
+        QTest::newRow("Right") << int(Qt::Key_Right) << false << kScanRight << key::Numpad6;
+        QTest::newRow("Up") << int(Qt::Key_Up) << false << kScanUp << key::Numpad8;
+        QTest::newRow("Down") << int(Qt::Key_Down) << false << kScanDown << key::Numpad2;
+        QTest::newRow("Space") << int(Qt::Key_Space) << false << kScanSpace << key::Numpad5;
+        QTest::newRow("top-row 4") << int(Qt::Key_4) << false << quint32(13) << none;
+        QTest::newRow("top-row 5") << int(Qt::Key_5) << false << quint32(14) << none;
+        QTest::newRow("keypad 7, NumLock on") << int(Qt::Key_7) << true << quint32(79) << none;
+        QTest::newRow("keypad Home, NumLock off") << int(Qt::Key_Home) << true << quint32(79) << none;
+        QTest::newRow("Clear off the keypad") << int(Qt::Key_Clear) << false << quint32(0) << none;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << false << quint32(23) << none;
+        QTest::newRow("Return") << int(Qt::Key_Return) << false << quint32(36) << none;
+        QTest::newRow("A") << int(Qt::Key_A) << false << quint32(38) << none;
+    }
+
+    void eachKeyPlaysAsItsKeypadCode()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(bool, fromKeypad);
+        QFETCH(quint32, scanCode);
+        QFETCH(int, code);
+        Playing p;
+        const Qt::KeyboardModifiers modifiers = fromKeypad ? Qt::KeypadModifier : Qt::NoModifier;
+        sendKey(p.window, QEvent::KeyPress, qtKey, modifiers, false, scanCode);
+        QCOMPARE(p.taken(), code ? Inputs{down(code)} : Inputs{});
+        sendKey(p.window, QEvent::KeyPress, qtKey, modifiers, false, scanCode); // a repeat
+        QCOMPARE(p.taken(), code ? Inputs{down(code)} : Inputs{});
+        sendKey(p.window, QEvent::KeyRelease, qtKey, modifiers, false, scanCode);
+        QCOMPARE(p.taken(), code ? Inputs{up(code)} : Inputs{});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&p.window)); // no key moved the focus
+    }
+
+    // Two keys of one code reach the rules as one key: down with the first, up with the last, in
+    // either order of letting go.
+    void twoKeysOfOneCodeAreOneKey_data()
+    {
+        QTest::addColumn<bool>("firstLetGoFirst");
+        QTest::newRow("let go in the order pressed") << true;
+        QTest::newRow("let go in the other order") << false;
+    }
+
+    void twoKeysOfOneCodeAreOneKey()
+    {
+        QFETCH(bool, firstLetGoFirst);
+        Playing p;
+        keypad(p.window, QEvent::KeyPress, Qt::Key_4);
+        sendKey(p.window, QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, false, kScanLeft);
+        QCOMPARE(p.taken(), Inputs{down(key::Numpad4)});
+        if (firstLetGoFirst)
+            keypad(p.window, QEvent::KeyRelease, Qt::Key_4);
+        else
+            sendKey(p.window, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, false, kScanLeft);
+        QCOMPARE(p.taken(), Inputs{});
+        QVERIFY2(p.fx.game.timers.lrctl.enabled(), "the walk stopped while a key of its code was still held");
+        if (firstLetGoFirst)
+            sendKey(p.window, QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, false, kScanLeft);
+        else
+            keypad(p.window, QEvent::KeyRelease, Qt::Key_4);
+        QCOMPARE(p.taken(), Inputs{up(key::Numpad4)});
+        QVERIFY(!p.fx.game.timers.lrctl.enabled());
+    }
+
+    // Another window made the active one: every key the game holds comes up at once, in the order
+    // the keys went down, and the face stays stopped when the game is active again.
+    void keysHeldAreLetGoWhenTheWindowStopsBeingActive()
+    {
+        Playing p;
+        sendKey(p.window, QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, false, kScanUp);
+        keypad(p.window, QEvent::KeyPress, Qt::Key_4);
+        sendKey(p.window, QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, false, kScanLeft);
+        sendKey(p.window, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, false, kScanSpace);
+        QCOMPARE(p.state.mouthOpen, 1);
+        p.taken();
+        QWidget other;
+        test::activateAnother(other);
+        QCOMPARE(p.taken(), (Inputs{up(key::Numpad8), up(key::Numpad4), up(key::Numpad5)}));
+        QVERIFY(!p.fx.game.timers.lrctl.enabled());
+        QCOMPARE(p.state.mouthOpen, 0);
+        // Let go in the other program, then the game active again: nothing more reaches the rules.
+        keypad(p.window, QEvent::KeyRelease, Qt::Key_4);
+        QApplication::setActiveWindow(&p.window);
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        QCOMPARE(p.taken(), Inputs{});
+        QVERIFY(!p.fx.game.timers.lrctl.enabled());
+    }
+
+    // A box of the game takes the focus: nothing is let go then, a release inside the box is lost,
+    // and a key held into the box is not let go later when another window becomes active.
+    void aBoxTakesTheReleasesOfTheKeysHeldIntoIt()
+    {
+        Playing p;
+        keypad(p.window, QEvent::KeyPress, Qt::Key_6);
+        p.taken();
+        QVERIFY(test::whileABoxIsOpen([&] { keypad(p.window, QEvent::KeyRelease, Qt::Key_6); }));
+        QApplication::setActiveWindow(&p.window);
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        QWidget other;
+        test::activateAnother(other);
+        QCOMPARE(p.taken(), Inputs{});
+        QVERIFY(p.fx.game.timers.lrctl.enabled()); // as the rules have it: the release was lost
     }
 
     // Keys act only while the main window is the active window.
@@ -242,21 +363,14 @@ private slots:
         keypad(p.window, QEvent::KeyPress, Qt::Key_5);
         QCOMPARE(p.state.mouthOpen, 1);
         const int left = p.state.c.left;
-        bool tried = false;
-        QTimer::singleShot(0, [&] {
+        QVERIFY(test::whileABoxIsOpen([&] {
             keypad(p.window, QEvent::KeyRelease, Qt::Key_5);
             keypad(p.window, QEvent::KeyPress, Qt::Key_4);
             wheel(p.window, 120);
             QTest::mouseRelease(jump, Qt::LeftButton);
             QTest::mousePress(pad(p.window, "SpeedButton3"), Qt::LeftButton);
             QTest::mouseRelease(pad(p.window, "SpeedButton3"), Qt::LeftButton);
-            tried = true;
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
-        });
-        QMessageBox box(QMessageBox::Information, QStringLiteral("box"), QStringLiteral("box"), QMessageBox::Ok);
-        box.exec();
-        QVERIFY(tried);
+        }));
         QCOMPARE(p.state.mouthOpen, 1);
         QCOMPARE(p.state.c.left, left);
         QCOMPARE(p.state.walkStep, 0);
@@ -266,19 +380,6 @@ private slots:
         // After the box the pad takes presses again.
         QTest::mousePress(pad(p.window, "SpeedButton3"), Qt::LeftButton);
         QCOMPARE(p.state.walkStep, 10);
-    }
-
-    void otherKeysDoNothing()
-    {
-        Playing p;
-        const int left = p.state.c.left;
-        sendKey(p.window, QEvent::KeyPress, Qt::Key_4, Qt::NoModifier);         // the top-row digit
-        sendKey(p.window, QEvent::KeyPress, Qt::Key_Left, Qt::KeypadModifier);  // the keypad with NumLock off
-        sendKey(p.window, QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);      // the arrow key
-        sendKey(p.window, QEvent::KeyPress, Qt::Key_5, Qt::NoModifier);
-        QVERIFY(!p.fx.game.timers.lrctl.enabled());
-        QCOMPARE(p.state.mouthOpen, 0);
-        QCOMPARE(p.state.c.left, left);
     }
 
     void wheelNotchesMoveThePlayer()

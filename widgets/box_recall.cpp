@@ -1,6 +1,8 @@
 #include "box_recall.h"
 
-#include <QGuiApplication>
+#include "window_system.h"
+
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,9 +23,8 @@ constexpr std::uint16_t kXiTouchBegin = 18;
 // The major opcode that marks the input extension's events; 0 without the extension or without X11.
 std::uint8_t inputExtensionOpcode()
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c || xcb_connection_has_error(c))
+    xcb_connection_t* c = x11Connection();
+    if (!c)
         return 0;
     constexpr char name[] = "XInputExtension";
     const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
@@ -34,11 +35,8 @@ std::uint8_t inputExtensionOpcode()
 // Restores, raises and activates the box while it is open.
 void recall(QWidget& box)
 {
-    if (!box.isVisible()) // closed meanwhile by the very click; a minimised box still counts as shown
-        return;
-    box.setWindowState(box.windowState() & ~Qt::WindowMinimized);
-    box.raise();
-    box.activateWindow();
+    if (box.isVisible()) // closed meanwhile by the very click; a minimised box still counts as shown
+        bringForward(box);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "window_frame.h"
 
-#include <QGuiApplication>
+#include "window_system.h"
+
 #include <QWidget>
 #include <QWindow>
 
@@ -74,10 +75,8 @@ struct FrameRequest {
 // once it is mapped, so the manager is asked to estimate it beforehand.
 std::optional<FrameRequest> askWindowManager(QWidget& window)
 {
-    // The offscreen platform answers too, with no connection while it draws without GL.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c || xcb_connection_has_error(c))
+    xcb_connection_t* c = x11Connection();
+    if (!c)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));

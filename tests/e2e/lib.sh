@@ -31,10 +31,17 @@ require_tools() {
   done
 }
 
+# The game records every game in $XDG_STATE_HOME: into the work folder, never into the home of
+# whoever runs the tests.
+keep_state_in_work() {
+  export XDG_STATE_HOME=$work/state
+}
+
 # Starts Xvfb on a display that it finds free itself, so runs side by side never race for one, and
 # exports DISPLAY; with a window manager that frames the windows and with key auto-repeat on, as
 # players have them.
 start_xvfb() {
+  keep_state_in_work
   Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   wait_for 10 display_ready || fail "Xvfb did not start; log: $work/xvfb.log"

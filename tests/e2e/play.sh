@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # End-to-end play: the real program under Xvfb with a window manager and key auto-repeat on, driven
-# only through its windows as a player would (the keypad with NumLock on, clicks, the mouse), and
-# read back from the screen and through AT-SPI.
+# only through its windows as a player would (the keys, clicks, the mouse), and read back from the
+# screen and through AT-SPI. NumLock is on unless a scenario says otherwise.
 #   walk     keypad 6 held walks right, keypad 4 held walks left facing left
 #   tap      keypad 4 tapped for 78 ms moves nothing, held for 250 ms walks exactly two steps
 #   jump     keypad 8 held for 2 s at full stamina: the stamina text goes from 100 to 92, once
+#   arrows   Left tapped moves nothing, held 250 ms walks two steps; the space bar held opens the
+#            mouth; Up held for 2 s jumps once and costs stamina once
+#   numlock-off  NumLock off: the keypad's 6 (its right arrow) walks, its 5 (Begin) opens the mouth
+#   focus-away   keypad 4 held and let go in another program's window: the player stops when the
+#            focus leaves and stays there when the game is active again
+#   focus-shop   demonstration mode: keypad 6 held and let go in the shop opened from the coin
+#            picture: the same
+#   controller   a virtual controller's d-pad walks, and its unplugging while held stops the walk;
+#            skipped (exit code 77) where /dev/uinput is not writable
 #   hold-clear  demonstration mode: keypad 8 held while the net clears level 1 and let go while the
 #            level-clear box is open: no jump, neither in the box nor after it
 #   clear    start level 1 in demonstration mode: the net held in the bread's path eats it, the
@@ -37,6 +46,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 source "$here/play_items.sh"
 source "$here/play_windows.sh"
+source "$here/play_keys.sh"
 screen_py=$here/game_screen.py
 
 # Places in the status window's client area: the labels' corners and the pictures' middles.
@@ -80,11 +90,11 @@ focus_main() {
   timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$main"
 }
 
-# Keypad 8 held until the jump is charged in full, then released.
+# Keypad 8 (or the key $1) held until the jump is charged in full, then released.
 full_jump() {
-  timeout 5 xdotool keydown KP_8
+  timeout 5 xdotool keydown "${1:-KP_8}"
   sleep 2
-  timeout 5 xdotool keyup KP_8
+  timeout 5 xdotool keyup "${1:-KP_8}"
 }
 
 # ---- The scenarios, with the game started and its windows found ----
@@ -130,14 +140,14 @@ expect_walk() {
     fail "$held ms on the key moved the player $steps steps, from $from to $to"
 }
 
-# Keypad 6 held for a second from where the player stands ($left): it must walk right by the steps of
-# the time held. Sets start, left, picture and held.
+# Keypad 6 (or the key $1) held for a second from where the player stands ($left): it must walk right
+# by the steps of the time held. Sets start, left, picture and held.
 walk_right() {
   start=$left
   t0=$(now_ms)
-  timeout 5 xdotool keydown KP_6
+  timeout 5 xdotool keydown "${1:-KP_6}"
   sleep 1
-  timeout 5 xdotool keyup KP_6
+  timeout 5 xdotool keyup "${1:-KP_6}"
   held=$(($(now_ms) - t0))
   sleep 0.3
   find_player
@@ -165,9 +175,10 @@ walk() {
   echo "keypad 4 held $held ms: from $start to $left, facing left while walking"
 }
 
+# Keypad 8 (or the key $1) held for 2 s at full stamina: one jump, one cost.
 jump() {
   status_texts "$STAMINA=100" >/dev/null || fail "the stamina does not read 100 at the start"
-  full_jump
+  full_jump "${1:-KP_8}"
   status_texts --wait 3 "$STAMINA=92" || fail "a full jump at full stamina did not cost 8 %"
   sleep 1.5
   status_texts --wait 1 "$STAMINA=92" || fail "the stamina changed again after the jump"
@@ -235,20 +246,21 @@ record_and_replay() {
   main=$found
 }
 
-# Keypad 4 tapped for less than a walk step's 100 ms moves nothing; held 250 ms it walks two steps.
+# Keypad 4 (or the key $1) tapped for less than a walk step's 100 ms moves nothing; held 250 ms it
+# walks two steps.
 tap() {
-  local left picture
+  local left picture key=${1:-KP_4}
   find_player
   [[ $left == 146 ]] || fail "the player stands at $left, not 146"
-  timeout 5 xdotool keydown KP_4 sleep 0.078 keyup KP_4
+  timeout 5 xdotool keydown "$key" sleep 0.078 keyup "$key"
   sleep 0.3
   find_player
-  [[ $left == 146 ]] || fail "a 78 ms tap of keypad 4 moved the player to $left"
-  timeout 5 xdotool keydown KP_4 sleep 0.25 keyup KP_4
+  [[ $left == 146 ]] || fail "a 78 ms tap of $key moved the player to $left"
+  timeout 5 xdotool keydown "$key" sleep 0.25 keyup "$key"
   sleep 0.3
   find_player
-  [[ $left == 126 ]] || fail "keypad 4 held 250 ms took the player to $left, not two steps to 126"
-  echo "a 78 ms tap stays at 146, 250 ms walks to 126"
+  [[ $left == 126 ]] || fail "$key held 250 ms took the player to $left, not two steps to 126"
+  echo "$key: a 78 ms tap stays at 146, 250 ms walks to 126"
 }
 
 # Keypad 8 held into a level clear and let go while the box is open: no jump, neither in the box nor
@@ -335,7 +347,7 @@ scenario() {
     fail "the AT-SPI bus did not start"
   timeout 5 numlockx on || fail "could not switch NumLock on"
   case $name in
-    clear | refusal | shop | items | hold-clear | record) : >admin.key ;;
+    clear | refusal | shop | items | hold-clear | record | focus-shop) : >admin.key ;;
     stun) : >admin.key && level=24 ;;
     windows) : >admin.key && level=5 ;;
     rival) level=30 ;;
@@ -377,6 +389,11 @@ scenario() {
     tap) tap ;;
     hold-clear) hold_into_clear ;;
     jump) jump ;;
+    arrows) arrows ;;
+    numlock-off) numlock_off ;;
+    focus-away) focus_away ;;
+    focus-shop) focus_shop ;;
+    controller) controller ;;
     clear) clear_level ;;
     refusal) refusal ;;
     shop) shop ;;
@@ -394,10 +411,14 @@ scenario() {
 }
 
 # ---- Outside: a private X server and D-Bus session for one run ----
-take_arguments "walk tap jump hold-clear clear refusal shop rival cancel hidpi items stun windows record" "$@"
-require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout
+take_arguments "walk tap jump arrows numlock-off focus-away focus-shop controller hold-clear clear refusal shop rival cancel hidpi items stun windows record" "$@"
+require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout xmessage
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"
+if [[ $name == controller && ! -w /dev/uinput ]]; then
+  echo "SKIP controller: /dev/uinput is not writable here, so no virtual controller can be made"
+  exit 77
+fi
 
 work=$(mktemp -d "/tmp/crumblet-play-$name.XXXXXX")
 trap end_run EXIT

@@ -2,8 +2,8 @@
 # End-to-end smoke test: the real program on a private Xvfb.
 #   start          type a start level; the main and the status window appear at their client sizes;
 #                  closing the main window ends the program with exit code 0
-#   no-background  without "bimg.bmp" the error box "Crumblet" comes before the prompt; after it
-#                  the game starts and ends as above
+#   no-background  without "bimg.bmp" the error box "Crumblet" comes before the prompt, and the
+#                  error stream names the game's recording; after it the game starts and ends as above
 # Usage: smoke.sh <crumblet binary> <source dir> <start|no-background>
 set -euo pipefail
 
@@ -36,6 +36,9 @@ scenario() {
     timeout 5 xdotool windowfocus --sync "$box"
     timeout 5 xdotool key Return
     echo "error box closed with Return"
+    # The box keeps its designed text; the error stream names the recording to attach.
+    grep -q "this game's recording is $XDG_STATE_HOME/crumblet/recordings/.*\.rec$" "$work/app.log" ||
+      fail "the error report does not name the game's recording; log: $work/app.log"
   fi
 
   wait_for 8 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"

@@ -30,6 +30,7 @@ stop_weston() {
 trap 'stop_weston; end_run' EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
+keep_state_in_work
 weston --backend=headless-backend.so --xwayland --socket=crumblet --idle-time=0 >"$work/weston.log" 2>&1 &
 weston=$!
 xwayland_ready() { grep -q 'xserver listening on display' "$work/weston.log"; }

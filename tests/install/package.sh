@@ -38,7 +38,7 @@ for expect in "Package=crumblet" "Version=$version-1" "Section=games" "Priority=
   "Architecture=$(dpkg --print-architecture)" "Recommends=fonts-ipafont-gothic"; do
   [[ $(field "${expect%%=*}") == "${expect#*=}" ]] || fail "${expect%%=*} is '$(field "${expect%%=*}")', not '${expect#*=}'"
 done
-for dependency in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for dependency in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libmanette-0.2-0 libc6; do
   field Depends | tr ',' '\n' | grep -q "^ *$dependency\b" || fail "Depends lacks $dependency: $(field Depends)"
 done
 dpkg-deb -I "$deb" >"$work/info"

@@ -3,7 +3,7 @@
 #include "case_names.h"
 #include "every_tick_replay.h"
 #include "picture_resources.h"
-#include "replayed_game.h"
+#include "verification.h"
 #include "rules_revision.h"
 #include "temp_folder.h"
 

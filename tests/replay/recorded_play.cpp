@@ -1,9 +1,9 @@
 #include "recorded_play.h"
 
+#include "assembled_game.h"
 #include "game.h"
 #include "game_fixture.h"
 #include "item_codes.h"
-#include "recorder.h"
 #include "startup.h"
 #include "test_pictures.h"
 
@@ -49,19 +49,15 @@ private:
 class Player {
 public:
     explicit Player(const std::string& path, const RecordedPlayOptions& o)
-        : options_(o), input_(o.seed), writer_(path, "test"), recorder_(writer_, scheduler_)
+        : options_(o), input_(o.seed), writer_(path, "test")
     {
     }
 
     RecordedPlay play()
     {
-        recorder_.attach(game_);
-        const AttachedPorts windows(game_.ports, recorder_.recorded({&window_, &cursor_, &shop_}));
-        game_.FormCreate(recorder_.background([](const std::string&) {
-            return PictureLoad{Surface(kClientWidth, kClientHeight, rgb(90, 160, 220)), {}};
-        }));
+        const AttachedPorts windows(game_.ports, assembled_.ports({&window_, &cursor_, &shop_}));
         RecordingStartupWindows startup;
-        startGame(game_, startup, recorder_.marker(options_.demonstration));
+        assembled_.start(startup);
         const std::int64_t end = clock_.nowMs() + options_.gameMs;
         for (const auto& [at, in] : options_.script) {
             advance(kStart + at - clock_.nowMs());
@@ -72,7 +68,7 @@ public:
         }
         while (clock_.nowMs() < end)
             options_.script.empty() ? act() : advance(end - clock_.nowMs());
-        recorder_.finish();
+        assembled_.finish();
         report_.gameMs = clock_.nowMs() - kStart;
         report_.level = game_.state.level;
         return report_;
@@ -193,15 +189,20 @@ private:
         c.set(kStart);
         return c;
     }();
-    Scheduler scheduler_{clock_};
     RecordingWriter writer_;
-    Recorder recorder_;
     std::mt19937 clockReadings_{options_.seed * 7919u};
-    LcgRandom random_{[this] { return recorder_.seed([this] { return static_cast<std::uint32_t>(clockReadings_()); }); }};
-    HeldBoxes boxes_{*this};
     Pictures pictures_ = options_.pictures ? *options_.pictures : makeTestPictures();
-    StatusWindowState status_;
-    Game game_{scheduler_, random_, boxes_, status_, pictures_};
+    // Put together as the program puts a recorded game together.
+    AssembledGame assembled_{{clock_, [this](Scheduler&) { return std::make_unique<HeldBoxes>(*this); },
+                              [this] { return static_cast<std::uint32_t>(clockReadings_()); },
+                              [](const std::string&) {
+                                  return PictureLoad{Surface(kClientWidth, kClientHeight, rgb(90, 160, 220)), {}};
+                              },
+                              options_.demonstration, &writer_},
+                             pictures_};
+    Scheduler& scheduler_ = assembled_.scheduler();
+    StatusWindowState& status_ = assembled_.status();
+    Game& game_ = assembled_.game();
     FakeWindow window_;
     FakeCursor cursor_;
     Shop shop_{game_};

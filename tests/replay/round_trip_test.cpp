@@ -2,10 +2,11 @@
 
 #include "case_names.h"
 #include "every_tick_replay.h"
+#include "assembled_game.h"
 #include "game_fixture.h"
-#include "replayed_game.h"
 #include "temp_folder.h"
 #include "test_pictures.h"
+#include "verification.h"
 
 #include <gtest/gtest.h>
 
@@ -190,14 +191,14 @@ TEST(ShopClosedTwice, TheReplayEndsWithTheShopHidden)
 
     const Pictures pictures = test::makeTestPictures();
     RecordingReader reader(path);
-    ReplayedGame replay(reader, pictures);
-    const AttachedPorts windows(replay.game.ports, replay.ports({}));
+    AssembledGame replay(reader, pictures);
+    const AttachedPorts windows(replay.game().ports, replay.ports({}));
     test::RecordingStartupWindows startup;
     replay.start(startup);
-    replay.replayer.run();
-    EXPECT_EQ(replay.replayer.divergence(), "");
-    EXPECT_TRUE(replay.replayer.reachedEnd());
-    EXPECT_FALSE(replay.game.shop.window.visible.get());
+    replay.replayer().run();
+    EXPECT_EQ(replay.replayer().divergence(), "");
+    EXPECT_TRUE(replay.replayer().reachedEnd());
+    EXPECT_FALSE(replay.game().shop.window.visible.get());
 
     // The same game where the second close never came: the digest covers the shop's visibility.
     const std::size_t lastHide = text.rfind("input Form2.FormHide\n");

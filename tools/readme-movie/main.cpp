@@ -2,10 +2,11 @@
 // frame the game presents, as the main window would show it, with the time it stays on screen. A
 // message box open meanwhile is laid over the frames it stood in front of. tools/readme-movie/make
 // turns them into the animated picture.
+#include "assembled_game.h"
 #include "picture_file.h"
 #include "picture_resources.h"
 #include "platform.h"
-#include "replayed_game.h"
+#include "verification.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,27 +160,27 @@ int main(int argc, char** argv)
 
     RecordingReader reader(recording);
     const Pictures pictures = loadPictures();
-    ReplayedGame replay(reader, pictures);
-    Camera camera(replay.scheduler);
-    const AttachedPorts windows(replay.game.ports, replay.ports({&camera, nullptr, nullptr}));
-    replay.replayer.showBoxes(camera);
+    AssembledGame replay(reader, pictures);
+    Camera camera(replay.scheduler());
+    const AttachedPorts windows(replay.game().ports, replay.ports({&camera, nullptr, nullptr}));
+    replay.replayer().showBoxes(camera);
     NoStartupWindows startup;
     replay.start(startup, [&background](const std::string&) { return readBitmapFile(background); });
     camera.roll();
-    replay.replayer.run();
+    replay.replayer().run();
 
-    if (!replay.replayer.divergence().empty()) {
+    if (!replay.replayer().divergence().empty()) {
         std::fprintf(stderr, "readme-movie: %s parts from the game %s\n", argv[1],
-                     replay.replayer.divergence().c_str());
+                     replay.replayer().divergence().c_str());
         return 1;
     }
     if (camera.shots().empty()) {
         std::fprintf(stderr, "readme-movie: %s shows no frame of the game\n", argv[1]);
         return 1;
     }
-    if (!writeFrames(camera.shots(), replay.scheduler.now(), out))
+    if (!writeFrames(camera.shots(), replay.scheduler().now(), out))
         return 1;
     std::printf("%zu frames, %.1f s\n", camera.shots().size(),
-                static_cast<double>(replay.scheduler.now() - camera.shots().front().time) / 1000.0);
+                static_cast<double>(replay.scheduler().now() - camera.shots().front().time) / 1000.0);
     return 0;
 }

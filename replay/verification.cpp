@@ -1,7 +1,9 @@
-#include "replayed_game.h"
+#include "verification.h"
 
+#include "assembled_game.h"
 #include "rules_revision.h"
 
+#include <filesystem>
 #include <iomanip>
 #include <sstream>
 
@@ -18,29 +20,14 @@ public:
 
 } // namespace
 
-ReplayedGame::ReplayedGame(RecordingReader& reader, const Pictures& pictures)
-    : clock([&reader] {
-          VirtualClock c;
-          c.set(reader.startClock());
-          return c;
-      }()),
-      scheduler(clock),
-      replayer(reader, clock, scheduler),
-      random([this] { return replayer.seed(); }),
-      game(scheduler, random, replayer.dialogs(), status, pictures)
-{
-    replayer.attach(game);
-}
-
-void ReplayedGame::start(StartupWindows& windows, PictureReader shown)
-{
-    game.FormCreate(replayer.background(std::move(shown)));
-    startGame(game, windows, replayer.marker());
-}
-
 RecordingCheck checkRecording(const std::string& path)
 {
     RecordingCheck check;
+    std::error_code ec;
+    if (std::filesystem::is_other(std::filesystem::status(path, ec))) {
+        check.error = RecordingError{0, "is not a regular file (a named pipe or a device), not a recording"};
+        return check;
+    }
     RecordingReader reader(path);
     while (reader.next())
         ++check.events;
@@ -80,17 +67,17 @@ Verification verifyRecording(const std::string& path, const Pictures& pictures, 
         }
     }
     RecordingReader reader(path);
-    ReplayedGame replay(reader, pictures);
-    const AttachedPorts windows(replay.game.ports, replay.ports({}));
+    AssembledGame replay(reader, pictures);
+    const AttachedPorts windows(replay.game().ports, replay.ports({}));
     NoWindows startup;
     replay.start(startup);
-    replay.replayer.run();
+    replay.replayer().run();
 
-    const Replayer& r = replay.replayer;
+    const Replayer& r = replay.replayer();
     v.status = r.divergence().empty() ? 0 : 1;
     v.digests = r.digestsCompared();
-    v.gameMs = replay.scheduler.now() - reader.startClock();
-    v.level = replay.game.state.level;
+    v.gameMs = replay.scheduler().now() - reader.startClock();
+    v.level = replay.game().state.level;
     if (v.status != 0)
         v.lines.push_back(path + ": parts from the recording " + r.divergence());
     else if (!r.reachedEnd())

@@ -1,38 +1,17 @@
 #pragma once
 
-#include "clock.h"
-#include "game.h"
-#include "random.h"
-#include "replayer.h"
-#include "scheduler.h"
-#include "startup.h"
-#include "status_window_state.h"
+#include "pictures.h"
+#include "recording.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace crumblet {
 
-// A game put together as the program puts it, but with everything from outside taken from a
-// recording: on a virtual clock that the replay moves.
-class ReplayedGame {
-public:
-    ReplayedGame(RecordingReader& reader, const Pictures& pictures);
-
-    // The windows that show the game, if any: the game reads the recording instead of them.
-    Ports ports(Ports shown) { return replayer.replayed(shown); }
-    // Creation and start-up with the recorded answers; `shown` loads the background for the eyes.
-    void start(StartupWindows& windows, PictureReader shown = {});
-
-    VirtualClock clock;
-    Scheduler scheduler;
-    Replayer replayer;
-    LcgRandom random;
-    StatusWindowState status;
-    Game game;
-};
-
-// Checks a whole recording without replaying it: the first error, if any.
+// Checks a whole recording without replaying it: the first error, if any. Anything but a regular
+// file (a named pipe, a device) is refused before it is opened: reading one could wait for ever.
 struct RecordingCheck {
     std::optional<RecordingError> error;
     bool lastLineCutOff = false;

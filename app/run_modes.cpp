@@ -1,0 +1,169 @@
+// The program's ways to run: the game played live (recorded unless the player said not to), a
+// recording verified without a display, or shown in the game's windows. The game itself is put
+// together by AssembledGame; here the toolkit's windows are made around it.
+#include "run_modes.h"
+
+#include "assembled_game.h"
+#include "crash_note.h"
+#include "flight_recorder.h"
+#include "language.h"
+#include "main_window.h"
+#include "manette_controllers.h"
+#include "picture_file.h"
+#include "picture_resources.h"
+#include "platform.h"
+#include "qt_cursor.h"
+#include "qt_dialogs.h"
+#include "qt_time.h"
+#include "replay_pace.h"
+#include "shop_window.h"
+#include "splash_window.h"
+#include "startup.h"
+#include "status_window.h"
+#include "verification.h"
+#include "window_system.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace crumblet {
+namespace {
+
+// The toolkit's part of start-up.
+class QtStartupWindows final : public StartupWindows {
+public:
+    QtStartupWindows(StatusWindow& status, SplashWindow& splash) : status_(status), splash_(splash) {}
+
+    void showSplash() override { splash_.show(); } // which places the windows
+    void showDemonstrationLine() override { splash_.showDemonstrationLine(); }
+    void hideSplash() override { splash_.hide(); }
+    void showStatus() override { status_.show(); }
+
+private:
+    StatusWindow& status_;
+    SplashWindow& splash_;
+};
+
+void startToolkit()
+{
+    QApplication::setApplicationName(QStringLiteral("Crumblet")); // also the windows' class on X11
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.crumblet.Crumblet")); // docks match it to its launcher
+    QApplication::setQuitOnLastWindowClosed(false);
+    useSystemLanguage(); // before any window is built
+    useGameFont();
+    useDetectableAutoRepeat();
+}
+
+} // namespace
+
+int play(int argc, char** argv, const CommandLine& line)
+{
+    std::unique_ptr<RecordingWriter> recording;
+    if (!line.record.empty()) {
+        recording = std::make_unique<RecordingWriter>(line.record, programVersion());
+        if (!recording->ok()) {
+            std::cerr << "crumblet: cannot write the recording " << line.record << ": " << recording->error() << '\n';
+            return kExitRefused;
+        }
+    }
+    preferX11Display();
+    QApplication app(argc, argv);
+    startToolkit();
+    // Once the toolkit runs: a program that cannot show its windows leaves no empty recording.
+    if (!recording && !line.noRecord)
+        recording = openFlightRecording(recordingsFolder(), programVersion());
+
+    const std::string recordingPath = recording ? recording->path() : std::string();
+    if (recording)
+        nameRecordingOnCrash(recordingPath);
+    QtClock clock;
+    const Pictures pictures = loadPictures();
+    AssembledGame assembled({clock,
+                             [&recordingPath](Scheduler& scheduler) {
+                                 return std::make_unique<QtDialogs>(scheduler, recordingPath);
+                             },
+                             clockSeed, readBitmapFile, demonstrationMarkerPresent(std::filesystem::current_path()),
+                             recording.get()},
+                            pictures);
+    Game& game = assembled.game();
+    QtPump pump(assembled.scheduler()); // after the game's timers exist, so its first wait is theirs
+    MainWindow form1(game.state, game.runInput());
+    ShopWindow form2(game.shop.window, game.runInput());
+    StatusWindow form3(assembled.status(), game.runInput());
+    SplashWindow form4(form1, form3);
+    QtCursor cursor;
+    const AttachedPorts windows(game.ports, assembled.ports({&form1, &cursor, &form2}));
+    const auto controllers = readControllers(form1.controllers());
+    QtStartupWindows startup(form3, form4);
+    // Once every window exists: a failed load's error box runs the timers, and they reach the windows.
+    assembled.start(startup);
+    form1.show();
+    const int exitCode = QApplication::exec();
+    assembled.finish();
+    if (line.record.empty() && recording) {
+        // Counted again now that this game's recording has its size.
+        const std::filesystem::path path = recording->path();
+        removeOldRecordings(path.parent_path(), path, kKeptRecordings, kKeptRecordingBytes);
+    }
+    // A recording that was to be made and was not, or not whole, was said when it failed.
+    const bool recorded = line.noRecord || (recording && recording->ok());
+    return exitCode == 0 && !recorded ? kExitUnrecorded : exitCode;
+}
+
+// The windows take no input.
+int replay(int argc, char** argv, const std::string& path, bool force)
+{
+    const RecordingCheck check = checkRecording(path);
+    if (check.error) {
+        std::cerr << "crumblet: " << refusal(path, *check.error) << '\n';
+        return kExitRefused;
+    }
+    if (const std::string rules = otherRules(check); !rules.empty()) {
+        std::cerr << "crumblet: " << path << ": " << rules << '\n';
+        if (!force)
+            return kExitPartsFromRecording;
+    }
+    preferX11Display();
+    QApplication app(argc, argv);
+    startToolkit();
+
+    RecordingReader reader(path);
+    const Pictures pictures = loadPictures();
+    AssembledGame replayed(reader, pictures);
+    Game& game = replayed.game();
+    Replayer& replayer = replayed.replayer();
+    const RunInput noInput = [](const Input&) {};
+    MainWindow form1(game.state, noInput);
+    ShopWindow form2(game.shop.window, noInput);
+    StatusWindow form3(replayed.status());
+    SplashWindow form4(form1, form3);
+    const AttachedPorts windows(game.ports, replayed.ports({&form1, nullptr, &form2}));
+    ReplayPace pace(reader.startClock());
+    replayer.setPace([&pace](std::int64_t time) { return pace.waitUntil(time); });
+    QtReplayedBoxes boxes;
+    replayer.showBoxes(boxes);
+
+    QtStartupWindows startup(form3, form4);
+    replayed.start(startup, readBitmapFile);
+    form1.show();
+    // Where it stops, the windows show the last state until they are closed.
+    replayer.run();
+    if (!replayer.divergence().empty()) {
+        std::cerr << "crumblet: " << path << ": parts from the recording " << replayer.divergence() << '\n';
+        return kExitPartsFromRecording;
+    }
+    return 0;
+}
+
+int verify(const std::string& path, bool force)
+{
+    const Verification v = verifyRecording(path, loadPictures(), force);
+    for (const std::string& text : v.lines)
+        std::cout << text << '\n';
+    return v.status;
+}
+
+} // namespace crumblet

@@ -1,0 +1,241 @@
+#!/usr/bin/env bash
+# The flight recorder and recordings that cannot be written, with the real program on a private Xvfb
+# with openbox. Every game is recorded into $XDG_STATE_HOME/crumblet/recordings unless told not to.
+#   refusals    no display: usage errors and files that are not recordings exit 2 at once (a named
+#               pipe never holds the answer)
+#   flight      a game started without options leaves a recording that --verify accepts; so does a
+#               game killed with SIGKILL mid-game; a game that crashes names its recording on stderr;
+#               --no-record and --verify leave nothing
+#   keep        with 21 games played the oldest recording is gone, the 20 newest stay; the oldest go
+#               too once all would take more than 20 MiB
+#   unwritable  the recordings folder read-only: the game plays, says once why it does not record,
+#               and exits 3
+#   full        --record /dev/full and --record into a tiny full tmpfs: said at once with the path
+#               and the reason while the game plays on, exit 3 (the tmpfs skipped where nothing can
+#               be mounted)
+# Usage: recordings.sh <crumblet binary> <source dir> <scenario>
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+skipped=77
+
+recordings() { find "$XDG_STATE_HOME/crumblet/recordings" -maxdepth 1 -name '*.rec' 2>/dev/null | sort; }
+
+# Starts the game with these arguments, past its prompt at level 1: its pid in $app, its main window
+# in $main, its error stream in app.log. Started through $launcher when set.
+launcher=()
+start_game() {
+  "${launcher[@]}" "$bin" "$@" >"$work/app.log" 2>&1 &
+  app=$!
+  wait_for 15 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
+  timeout 5 xdotool windowfocus --sync "$found" || true
+  timeout 5 xdotool type --delay 30 1
+  timeout 5 xdotool key Return
+  wait_for 15 find_window Crumblet 632x453 || fail "no main window; log: $work/app.log"
+  main=$found
+}
+
+# Runs the rest of the line with mounts of its own: nothing mounted outlives it.
+with_own_mounts() {
+  if ((EUID == 0)); then unshare -m -- "$@"; else unshare -rm -- "$@"; fi
+}
+# Starts the game on a tmpfs of 16 KiB mounted on the folder $1 with the options $2, filled up when $3
+# is "full".
+on_tmpfs() {
+  launcher=(with_own_mounts sh -c 'mount -t tmpfs -o "$1" tmpfs "$0" || exit 1
+    [ "$2" != full ] || dd if=/dev/zero of="$0/fill" bs=1k 2>/dev/null
+    shift 2 && exec "$@"' "$1" "$2" "${3-}")
+}
+can_mount() { with_own_mounts sh -c 'mount -t tmpfs -o size=16k tmpfs "$0"' "$work" 2>/dev/null; }
+
+# Walks a little: there is something to record.
+walk() {
+  timeout 5 xdotool windowfocus --sync "$main" || true
+  timeout 5 xdotool keydown KP_6 sleep 0.4 keyup KP_6
+}
+
+# Closes the main window and expects the program to end with status $1.
+end_game() {
+  local rc=0
+  timeout 10 /usr/bin/python3 "$read_screen" close --window "$main" || fail "could not ask the main window to close"
+  wait_for 10 has_ended "$app" || fail "the program still runs after its main window was closed"
+  wait "$app" || rc=$?
+  app=""
+  ((rc == $1)) || fail "exit status $rc, not $1; log: $(head -c 600 "$work/app.log")"
+}
+
+verifies() {
+  local out
+  out=$(timeout 60 "$bin" --verify "$1") || fail "--verify $1 failed: $out"
+  echo "$out"
+}
+
+refusals() {
+  mkfifo "$work/pipe"
+  # arguments (a "~" for an empty one) | exit status | text on stderr or stdout
+  local cases=(
+    "--verify ~|2|The option needs a file name."
+    "--replay ~|2|The option needs a file name."
+    "--record ~|2|The option needs a file name."
+    "--verify a.rec b.rec|2|Unexpected argument: b.rec"
+    "--no-record --record a.rec|2|contradict each other"
+    "--unknown|2|Unknown option 'unknown'"
+    "--verify $work/pipe|2|is not a regular file"
+    "--replay $work/pipe|2|is not a regular file"
+    "--verify /dev/zero|2|is not a regular file"
+  )
+  local entry args want_exit want argv rc
+  for entry in "${cases[@]}"; do
+    IFS='|' read -r args want_exit want <<<"$entry"
+    read -ra argv <<<"$args"
+    argv=("${argv[@]/#\~/}")
+    rc=0
+    env -u DISPLAY timeout 5 "$bin" "${argv[@]}" >"$work/out" 2>&1 || rc=$?
+    ((rc != 124)) || fail "crumblet $args still runs after 5 s"
+    ((rc == want_exit)) || fail "crumblet $args: exit $rc, not $want_exit: $(head -c 300 "$work/out")"
+    grep -qF -- "$want" "$work/out" || fail "crumblet $args does not say '$want': $(head -c 300 "$work/out")"
+  done
+  echo "${#cases[@]} refusals, each exit 2 at once"
+}
+
+flight() {
+  start_game
+  walk
+  end_game 0
+  local first
+  first=$(recordings)
+  [[ $(wc -l <<<"$first") == 1 && -n $first ]] || fail "not one recording after a game: [$first]"
+  verifies "$first" | grep -q 'all equal' || fail "the game's recording does not verify as all equal"
+  echo "a game leaves $(basename "$first"), which verifies"
+
+  start_game
+  walk
+  sleep 1.5 # the recording reaches the disk at least once a second
+  kill -KILL "$app"
+  wait "$app" 2>/dev/null || true
+  local killed
+  killed=$(recordings | tail -1)
+  [[ $killed != "$first" ]] || fail "the killed game left no recording of its own"
+  verifies "$killed" | grep -q 'stops without its end' || fail "the killed game's recording does not verify"
+  echo "a killed game leaves $(basename "$killed"), which verifies up to the kill"
+
+  start_game
+  walk
+  sleep 1.5
+  kill -SEGV "$app"
+  wait "$app" 2>/dev/null || true
+  local crashed
+  crashed=$(recordings | tail -1)
+  [[ $crashed != "$killed" ]] || fail "the crashed game left no recording of its own"
+  grep -qF "crashed; this game's recording is $crashed" "$work/app.log" ||
+    fail "the crash does not name the recording $crashed: $(head -c 600 "$work/app.log")"
+  verifies "$crashed" >/dev/null
+  echo "a crash names $(basename "$crashed") on stderr"
+
+  local before
+  before=$(recordings)
+  start_game --no-record
+  walk
+  end_game 0
+  [[ $(recordings) == "$before" ]] || fail "--no-record left a recording"
+  echo "--no-record leaves nothing"
+  # Three games recorded; the verifications recorded nothing.
+  (($(recordings | wc -l) == 3)) || fail "not three recordings for three recorded games: $(recordings)"
+}
+
+keep() {
+  local game first
+  for game in $(seq 21); do
+    start_game
+    end_game 0
+    ((game > 1)) || first=$(recordings)
+  done
+  local kept
+  kept=$(recordings | wc -l)
+  ((kept == 20)) || fail "$kept recordings kept after 21 games, not 20"
+  [[ ! -e $first ]] || fail "the oldest recording $first is still there"
+  echo "21 games played: 20 recordings kept, the first one gone"
+
+  # Older recordings 100 bytes short of 20 MiB in all: kept at the start, and the oldest removed at
+  # the end, once this game's recording is counted with its size.
+  export XDG_STATE_HOME=$work/by-size
+  local folder=$XDG_STATE_HOME/crumblet/recordings
+  mkdir -p "$folder"
+  local day
+  for day in $(seq -w 1 18); do
+    truncate -s 1M "$folder/2000-01-${day}_00-00-00.000.rec"
+  done
+  truncate -s $((2 * 1024 * 1024 - 100)) "$folder/2000-01-19_00-00-00.000.rec"
+  start_game
+  [[ -e $folder/2000-01-01_00-00-00.000.rec ]] || fail "the oldest recording went though all fit in 20 MiB"
+  walk
+  end_game 0
+  [[ ! -e $folder/2000-01-01_00-00-00.000.rec ]] || fail "the oldest recording stays though all take more than 20 MiB"
+  (($(recordings | wc -l) == 19)) || fail "not 19 recordings kept: $(recordings)"
+  echo "20 MiB reached when the game ends: the oldest recording gone then"
+}
+
+unwritable() {
+  local folder=$XDG_STATE_HOME/crumblet/recordings
+  mkdir -p "$folder"
+  chmod a-w "$folder"
+  if touch "$folder/probe" 2>/dev/null; then
+    # Permissions do not hold for root: a read-only file system does.
+    rm -f "$folder/probe"
+    can_mount || {
+      echo "SKIP the folder cannot be made read-only: permissions do not hold and nothing can be mounted"
+      exit $skipped
+    }
+    on_tmpfs "$folder" ro,size=16k
+  fi
+  start_game
+  walk
+  sleep 1.5
+  end_game 3
+  local said
+  said=$(grep -c 'not recording this game' "$work/app.log" || true)
+  ((said == 1)) || fail "said $said times why it does not record: $(head -c 600 "$work/app.log")"
+  grep 'not recording this game' "$work/app.log"
+}
+
+full() {
+  start_game --record /dev/full
+  wait_for 5 grep -q "cannot write the recording /dev/full: No space left on device" "$work/app.log" ||
+    fail "no word of the failed recording while the game plays: $(head -c 600 "$work/app.log")"
+  kill -0 "$app" || fail "the game ended when its recording failed"
+  walk
+  end_game 3
+  echo "--record /dev/full: said at once, exit 3"
+
+  mkdir "$work/tiny"
+  can_mount || {
+    echo "SKIP a tiny full tmpfs: nothing can be mounted here"
+    exit $skipped
+  }
+  on_tmpfs "$work/tiny" size=16k full
+  start_game --record "$work/tiny/game.rec"
+  wait_for 5 grep -q "cannot write the recording $work/tiny/game.rec: No space left on device" "$work/app.log" ||
+    fail "no word of the full file system: $(head -c 600 "$work/app.log")"
+  walk
+  end_game 3
+  echo "--record into a full tmpfs: said at once, exit 3"
+}
+
+take_arguments "refusals flight keep unwritable full" "$@"
+require_tools Xvfb xdotool xwininfo timeout unshare /usr/bin/python3
+[[ -x $bin ]] || fail "no program at $bin"
+work=$(mktemp -d "/tmp/crumblet-recordings-$name.XXXXXX")
+app=""
+trap end_run EXIT
+cp "$src/assets/bimg.bmp" "$work/"
+cd "$work"
+if [[ $name == refusals ]]; then
+  keep_state_in_work
+else
+  start_xvfb
+fi
+export QT_QPA_PLATFORM=xcb
+"$name"
+passed=1
+echo "PASS $name"

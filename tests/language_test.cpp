@@ -1,0 +1,67 @@
+// The game's language chosen from the system's UI languages, run once per environment (LANG,
+// LANGUAGE): English where they ask for it, and otherwise every text exactly as the game writes it
+// in Japanese. CRUMBLET_EXPECTED_LANGUAGE says which ("en" or "ja").
+#include "game_fixture.h"
+#include "game_texts.h"
+#include "language.h"
+#include "levels.h"
+#include "main_window.h"
+#include "shop_window.h"
+#include "shown_texts.h"
+#include "splash_window.h"
+#include "status_window.h"
+
+#include <QtTest>
+
+using namespace crumblet;
+
+namespace {
+
+// Everything the windows show and the rules' texts as the windows would show them.
+QStringList everyText()
+{
+    test::GameFixture fx;
+    fx.status.lebel.set("レベル：40");
+    fx.status.Label7.set("網×5");
+    MainWindow main(fx.state, fx.game.runInput());
+    StatusWindow status(fx.status, fx.game.runInput());
+    ShopWindow shop(fx.game.shop.window, fx.game.runInput());
+    SplashWindow splash(main, status);
+    splash.showDemonstrationLine();
+    QStringList texts;
+    for (const QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&status),
+                                  static_cast<QWidget*>(&shop), static_cast<QWidget*>(&splash)})
+        texts << test::shownTexts(*window);
+    for (const std::string& text : {std::string("開始レベル設定"), std::string("体力が100なので実行できません。"),
+                                    Levels::clearCaption(100), Levels::clearText(100)})
+        texts << shownText(text);
+    texts << QCoreApplication::translate("Boxes", "キャンセル");
+    return texts;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theSystemsLanguagesChooseTheGamesLanguage()
+    {
+        const QString expected = qEnvironmentVariable("CRUMBLET_EXPECTED_LANGUAGE");
+        QVERIFY2(expected == QLatin1String("en") || expected == QLatin1String("ja"), "CRUMBLET_EXPECTED_LANGUAGE");
+        const QStringList japanese = everyText(); // nothing installed yet: the game's own texts
+        useSystemLanguage();
+        const QStringList shown = everyText();
+        qInfo() << "UI languages:" << QLocale().uiLanguages();
+        if (expected == QLatin1String("ja")) {
+            QCOMPARE(shown, japanese);
+            return;
+        }
+        QCOMPARE(shown.size(), japanese.size());
+        for (const QString& text : shown)
+            QVERIFY2(!test::isJapanese(text), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"

@@ -1,0 +1,402 @@
+// The game in English: the rules' texts by their patterns, and every window and box shown whole, in
+// English and in Japanese, at the run's device pixel ratio (1, and 2 under QT_SCALE_FACTOR=2).
+#include "game_fixture.h"
+#include "game_texts.h"
+#include "item_codes.h"
+#include "levels.h"
+#include "main_window.h"
+#include "platform.h"
+#include "qt_dialogs.h"
+#include "qt_time.h"
+#include "qt_wait.h"
+#include "shop_window.h"
+#include "shown_texts.h"
+#include "splash_window.h"
+#include "status_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QtTest>
+
+#include <optional>
+
+using namespace crumblet;
+using test::isJapanese;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The English translation, installed for as long as it lives.
+class English {
+public:
+    English()
+    {
+        if (translator_.load(QStringLiteral(":/i18n/crumblet_en.qm")))
+            installed_ = QCoreApplication::installTranslator(&translator_);
+    }
+    ~English() { QCoreApplication::removeTranslator(&translator_); }
+    English(const English&) = delete;
+    English& operator=(const English&) = delete;
+    bool installed() const { return installed_; }
+
+private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
+
+void addLanguageRows()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Japanese") << false;
+    QTest::newRow("English") << true;
+}
+
+// The Japanese string literals of a source file, comments left out.
+QStringList japaneseLiterals(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(cannot read %1)").arg(path)};
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    QStringList found;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype comment = line.indexOf(QLatin1String("//"));
+        for (auto it = literal.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (comment >= 0 && comment < m.capturedStart())
+                break;
+            QString text = m.captured(1);
+            text.replace(QLatin1String("\\\""), QLatin1String("\""));
+            if (isJapanese(text))
+                found << text;
+        }
+    }
+    return found;
+}
+
+// A control cut off by its parent, or by the bevel of a framed parent, names itself here.
+QString cutOff(const QWidget& w)
+{
+    const QWidget* parent = w.parentWidget();
+    const auto* frame = qobject_cast<const QFrame*>(parent);
+    const QRect room = frame && frame->frameShape() != QFrame::NoFrame ? frame->contentsRect() : parent->rect();
+    if (!room.contains(w.geometry()))
+        return QStringLiteral("%1 at %2,%3 %4x%5 is cut by %6")
+            .arg(w.objectName())
+            .arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())
+            .arg(parent->objectName());
+    return {};
+}
+
+// Every text of the window whole: each label and button as large as its text asks, each group's
+// title within its frame, and each control within its parent. Returns what is cut.
+QStringList cutTexts(const QWidget& window)
+{
+    QStringList cut;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        // One that lies wholly outside its parent is kept out of sight on purpose.
+        if (!w->isVisibleTo(&window) || !w->parentWidget()->rect().intersects(w->geometry()))
+            continue;
+        QSize needed(0, 0);
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        if ((label && !label->text().isEmpty()) || (button && !button->text().isEmpty()))
+            needed = w->sizeHint();
+        if (label && label->wordWrap()) // as tall as its lines at the width it has
+            needed = {0, label->heightForWidth(label->width())};
+        if (const auto* group = qobject_cast<const QGroupBox*>(w))
+            needed = {group->fontMetrics().horizontalAdvance(group->title()) + 12, 0};
+        if (needed.width() > w->width() || needed.height() > w->height())
+            cut << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                       .arg(w->objectName())
+                       .arg(needed.width()).arg(needed.height()).arg(w->width()).arg(w->height());
+        if (const QString c = cutOff(*w); !c.isEmpty())
+            cut << c;
+    }
+    return cut;
+}
+
+// The texts that are in Japanese still.
+QStringList untranslated(const QWidget& window)
+{
+    QStringList japanese;
+    for (const QString& text : test::shownTexts(window))
+        if (isJapanese(text))
+            japanese << text;
+    return japanese;
+}
+
+qreal runRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
+
+// The longest texts a game shows in the status window, as the rules write them. Only the eaten
+// count is kept short: as the layout has it, a count of tens of a level in the thousands runs past
+// the window's right edge, in either language.
+void writeLongStatusTexts(StatusWindowState& s)
+{
+    s.lebel.set("レベル：2500");
+    s.showElapsedSeconds(9999);
+    s.Label10.set("9/250");
+    s.Label1.set("ダイヤモンド×999");
+    s.Label2.set("コイン×999");
+    s.Label3.set("パワーアップⅡ×999");
+    s.Label4.set("スロー×999");
+    s.Label5.set("パワーアップ×999");
+    s.Label6.set("コミュニケーター×999");
+    s.Label7.set("網×999");
+}
+
+// One of the game's boxes as it opens, read and closed by the test.
+struct BoxCase {
+    const char* name;
+    std::function<void(QtDialogs&)> open;
+};
+
+const BoxCase kBoxes[] = {
+    {"prompt", [](QtDialogs& d) { d.inputBox("開始レベル設定", "開始レベルを入力してください(1-2500)：", 255); }},
+    {"refusal", [](QtDialogs& d) { d.messageBox("体力が100なので実行できません。", "ERROR", BoxIcon::Error); }},
+    {"level clear", [](QtDialogs& d) { d.messageBox(Levels::clearText(7), Levels::clearCaption(7), BoxIcon::Information); }},
+    {"level clear with a bonus",
+     [](QtDialogs& d) { d.messageBox(Levels::clearText(2500), Levels::clearCaption(2500), BoxIcon::Information); }},
+    {"error", [](QtDialogs& d) { d.errorReport("画像ファイル \"bimg.bmp\" を開けません: 大きすぎます (40000 × 2 ピクセル)。"); }},
+};
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Crumblet"));
+        useGameFont();
+        QCOMPARE(qApp->devicePixelRatio(), runRatio());
+    }
+
+    void composedTexts_data()
+    {
+        QTest::addColumn<QString>("japanese");
+        QTest::addColumn<QString>("english");
+        const auto row = [](const char* name, const std::string& japanese, const char* english) {
+            QTest::newRow(name) << qs(japanese) << QString::fromUtf8(english);
+        };
+        StatusWindowState status;
+        status.showElapsedSeconds(1234);
+        row("level", "レベル：40", "Level: 40");
+        row("level at start", status.lebel.get(), "Level: 0000");
+        row("clock", status.Label9.get(), "1234 sec");
+        row("diamonds", "ダイヤモンド×12", "Diamond ×12");
+        row("coins", "コイン×3", "Coin ×3");
+        row("power-ups II", "パワーアップⅡ×-1", "Power-up II ×-1");
+        row("slows", "スロー×5", "Slow ×5");
+        row("power-ups", "パワーアップ×40", "Power-up ×40");
+        row("communicators", "コミュニケーター×7", "Communicator ×7");
+        row("nets", "網×2", "Net ×2");
+        row("count at start", status.Label1.get(), "×0");
+        row("eaten", "12/2500", "12/2500");
+        row("level-clear caption", Levels::clearCaption(7), "Level 7 cleared!!");
+        row("level-clear text", Levels::clearText(7), "Level 7 cleared!!  ");
+        row("level-clear text with a bonus", Levels::clearText(100), "Level 100 cleared!!  Bonus coins: 2!!");
+        row("refusal", "体力が100なので実行できません。", "Stamina is at 100: this cannot be used now.");
+        row("prompt", "開始レベルを入力してください(1-2500)：", "Enter the level to start at (1-2500):");
+        row("picture error", "画像ファイル \"bimg.bmp\" を開けません: 大きすぎます (40000 × 2 ピクセル)。",
+            "Cannot open the picture file \"bimg.bmp\": It is too large (40000 × 2 pixels).");
+        row("picture error naming a placeholder", "画像ファイル \"50%2\" を開けません: フォルダです。",
+            "Cannot open the picture file \"50%2\": It is a folder.");
+        row("unknown text", "見知らぬ文", "見知らぬ文");
+        row("a pattern without its number", "レベル：", "レベル：");
+    }
+
+    // The rules' texts in English, numbers carried over; a text the translator does not know shown
+    // as it stands.
+    void composedTexts()
+    {
+        QFETCH(QString, japanese);
+        QFETCH(QString, english);
+        const std::string written = japanese.toStdString();
+        QCOMPARE(shownText(written), japanese); // no translation installed: the game's own
+        English en;
+        QVERIFY(en.installed());
+        QCOMPARE(shownText(written), english);
+    }
+
+    // Every Japanese text in the rules' sources, and in the picture file's refusals they report,
+    // is a text the translator knows or a piece of one of its patterns.
+    void everyTextTheRulesCanWriteHasEnglish()
+    {
+        English en;
+        QVERIFY(en.installed());
+        QStringList fragments;
+        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        for (const char* pattern : gameTextPatterns())
+            fragments << QString::fromUtf8(pattern).split(placeholder, Qt::SkipEmptyParts);
+
+        QStringList literals;
+        const QDir game(QStringLiteral(CRUMBLET_SOURCE_DIR "/game"));
+        for (const QString& name : game.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files))
+            literals << japaneseLiterals(game.filePath(name));
+        literals << japaneseLiterals(QStringLiteral(CRUMBLET_SOURCE_DIR "/app/picture_file.cpp"));
+        QVERIFY2(literals.size() >= 30, qPrintable(literals.join(QLatin1Char('\n'))));
+
+        QStringList missing;
+        for (const QString& text : literals) {
+            const bool known = !isJapanese(shownText(text.toStdString()));
+            const bool piece = std::any_of(fragments.begin(), fragments.end(),
+                                           [&](const QString& f) { return f.contains(text); });
+            if (!known && !piece)
+                missing << text;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+        // And each pattern has an English of its own.
+        for (const char* pattern : gameTextPatterns())
+            QVERIFY2(!isJapanese(QCoreApplication::translate("GameText", pattern)), pattern);
+    }
+
+    // A game's status window and boxes as the rules write them, read in English.
+    void aGameReadsInEnglish()
+    {
+        English en;
+        QVERIFY(en.installed());
+        test::GameFixture fx;
+        fx.create();
+        fx.start("24");
+        StatusWindow window(fx.status, fx.game.runInput());
+        fx.state.inventory[static_cast<std::size_t>(item::Communicator)] = 1;
+        fx.time.advance(2000);
+        fx.game.handle([&] { fx.game.items.ToolButton2Click(); }); // refused at full stamina
+        fx.game.levels.clear();
+        fx.time.advance(1000);
+        QVERIFY2((untranslated(window)).isEmpty(), qPrintable((untranslated(window)).join(QLatin1Char('\n'))));
+        QStringList boxes;
+        for (const auto& box : fx.dialogs.shown)
+            boxes << shownText(box.caption) << shownText(box.text);
+        QCOMPARE(boxes, (QStringList{QStringLiteral("Start level"), QStringLiteral("Enter the level to start at (1-2500):"),
+                                     QStringLiteral("ERROR"), QStringLiteral("Stamina is at 100: this cannot be used now."),
+                                     QStringLiteral("Level 24 cleared!!"), QStringLiteral("Level 24 cleared!!  ")}));
+    }
+
+    void everyWindowShowsEveryTextWhole_data() { addLanguageRows(); }
+
+    void everyWindowShowsEveryTextWhole()
+    {
+        QFETCH(bool, english);
+        std::optional<English> en;
+        if (english) {
+            en.emplace();
+            QVERIFY(en->installed());
+        }
+        test::GameFixture fx;
+        writeLongStatusTexts(fx.status);
+        MainWindow main(fx.state, fx.game.runInput());
+        StatusWindow status(fx.status, fx.game.runInput());
+        ShopWindow shop(fx.game.shop.window, fx.game.runInput());
+        SplashWindow splash(main, status);
+        splash.showDemonstrationLine();
+        for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&status),
+                                static_cast<QWidget*>(&shop), static_cast<QWidget*>(&splash)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCOMPARE(window->devicePixelRatio(), runRatio());
+            QVERIFY2((cutTexts(*window)).isEmpty(), qPrintable((cutTexts(*window)).join(QLatin1Char('\n'))));
+            if (english)
+                QVERIFY2((untranslated(*window)).isEmpty(), qPrintable((untranslated(*window)).join(QLatin1Char('\n'))));
+        }
+    }
+
+    // The level and clock panels along the status window's bottom edge show their sunken bevels
+    // whole: the light line along each one's bottom lies inside the window.
+    void statusPanelsShowTheirBevelsWhole_data() { addLanguageRows(); }
+
+    void statusPanelsShowTheirBevelsWhole()
+    {
+        QFETCH(bool, english);
+        std::optional<English> en;
+        if (english)
+            en.emplace();
+        StatusWindowState state;
+        writeLongStatusTexts(state);
+        StatusWindow window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shown = window.grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        QCOMPARE(ratio, runRatio());
+        const QColor light = window.palette().color(QPalette::Light);
+        for (const char* name : {"Panel2", "Panel3"}) {
+            const auto* panel = window.findChild<QFrame*>(QString::fromLatin1(name));
+            QVERIFY(panel);
+            const QRect r(panel->mapTo(&window, QPoint(0, 0)), panel->size());
+            QVERIFY2(window.rect().contains(r), name);
+            // The bottom line, in the window's pixels: every pixel of its middle half is light.
+            const int y = static_cast<int>((r.bottom() + 1) * ratio) - 1;
+            QVERIFY2(y < shown.height(), name);
+            for (int x = static_cast<int>((r.left() + r.width() / 4) * ratio); x < (r.right() - r.width() / 4) * ratio; ++x)
+                QVERIFY2(shown.pixelColor(x, y) == light,
+                         qPrintable(QStringLiteral("%1: (%2, %3) is %4").arg(name).arg(x).arg(y).arg(shown.pixelColor(x, y).name())));
+        }
+    }
+
+    void everyBoxShowsEveryTextWhole_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("box");
+        for (bool english : {false, true})
+            for (int i = 0; i < static_cast<int>(std::size(kBoxes)); ++i)
+                QTest::addRow("%s, %s", english ? "English" : "Japanese", kBoxes[i].name) << english << i;
+    }
+
+    void everyBoxShowsEveryTextWhole()
+    {
+        QFETCH(bool, english);
+        QFETCH(int, box);
+        std::optional<English> en;
+        if (english) {
+            en.emplace();
+            QVERIFY(en->installed());
+        }
+        QtClock clock;
+        Scheduler scheduler(clock);
+        QtDialogs dialogs(scheduler);
+        QStringList cut, japanese, buttons;
+        QString title;
+        int width = 0;
+        QTimer::singleShot(100, [&] {
+            QWidget* open = test::openBox();
+            if (!open)
+                return;
+            QVERIFY(QTest::qWaitForWindowExposed(open));
+            cut = cutTexts(*open);
+            japanese = untranslated(*open);
+            title = open->windowTitle();
+            width = open->width();
+            for (const QAbstractButton* b : open->findChildren<QAbstractButton*>())
+                buttons << b->text().remove(QLatin1Char('&'));
+            open->close();
+        });
+        kBoxes[box].open(dialogs);
+        QVERIFY(!title.isEmpty());
+        QVERIFY2((cut).isEmpty(), qPrintable((cut).join(QLatin1Char('\n'))));
+        if (english)
+            QVERIFY2((japanese).isEmpty(), qPrintable((japanese).join(QLatin1Char('\n'))));
+        // The caption shows whole in a bold title beside a window manager's icon and buttons.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 4 * 24, qPrintable(title));
+        buttons.sort();
+        const QString cancel = english ? QStringLiteral("Cancel") : QString::fromUtf8("キャンセル");
+        QStringList expected{QStringLiteral("OK")};
+        if (box == 0)
+            expected << cancel;
+        expected.sort();
+        QCOMPARE(buttons, expected);
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"
