@@ -33,6 +33,7 @@ void Shop::purchase(int code)
 
 void Shop::FormHide()
 {
+    window.visible.set(false);
     if (ports_.mainWindow)
         ports_.mainWindow->bringToFront();
 }

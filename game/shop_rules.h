@@ -10,8 +10,10 @@ namespace crumblet {
 enum class Payment { gold, dia };
 
 // What the shop window shows: which payment options and goods can be clicked, and which payment
-// is selected. They change only when the shop refreshes.
+// is selected. They change only when the shop refreshes. And whether it is on screen, as its show
+// and hide handlers tell: a replay shows and hides it by that.
 struct ShopState {
+    Observed<bool> visible{false};
     Observed<bool> goldEnabled{true};
     Observed<bool> diaEnabled{true};
     Observed<bool> goodsEnabled{true}; // the goods group ato and its five buttons
@@ -26,7 +28,11 @@ public:
     Shop(const Shop&) = delete;
     Shop& operator=(const Shop&) = delete;
 
-    void FormShow() { refresh(); }
+    void FormShow()
+    {
+        window.visible.set(true);
+        refresh();
+    }
     void FormHide();
 
     void amiClick();  // a net

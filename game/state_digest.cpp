@@ -86,6 +86,7 @@ void visitState(const Game& g, Visitor& v)
     }
 
     const ShopState& shop = g.shop.window;
+    v("shop.visible", shop.visible.get());
     v("shop.goldEnabled", shop.goldEnabled.get());
     v("shop.diaEnabled", shop.diaEnabled.get());
     v("shop.goodsEnabled", shop.goodsEnabled.get());

@@ -19,7 +19,7 @@ namespace crumblet {
 // still waiting had been due (a pump that came late, a box opened inside a pump's ticks). Which
 // settled ticks were skipped does not show in it, so a recording does not depend on the skipping.
 //
-//   crumblet-recording 2
+//   crumblet-recording 3
 //   game 2.0
 //   rules 1
 //   clock 12
@@ -40,7 +40,7 @@ namespace crumblet {
 //
 // A text starts with "=" and is escaped: a backslash as \\, a space as \s, other control characters
 // as \xHH.
-inline constexpr int kRecordingFormat = 2;
+inline constexpr int kRecordingFormat = 3;
 
 // The events, each kind with its fields. Each kind's fields() walks them in the order of the line,
 // for the writer and for the reader alike (recording.cpp), so that the two cannot disagree.

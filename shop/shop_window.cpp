@@ -25,6 +25,9 @@ ShopWindow::~ShopWindow() = default;
 void ShopWindow::bind()
 {
     ShopState& s = state_;
+    // The shop shown or hidden by its handlers is on screen or not: in a replay, where the
+    // recording's input hid it, that hides the window.
+    watches_.push_back(s.visible.watch([this](bool v) { setVisible(v); }));
     watches_.push_back(s.goldEnabled.watch([this](bool v) { ui_->gold->setEnabled(v); }));
     watches_.push_back(s.diaEnabled.watch([this](bool v) { ui_->dia->setEnabled(v); }));
     watches_.push_back(s.goodsEnabled.watch([this](bool v) {

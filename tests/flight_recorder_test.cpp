@@ -140,8 +140,7 @@ TEST(RecordingWriter, AFailedWriteIsSaidOnceWithThePathAndTheReasonAndKept)
     RecordingWriter writer("/dev/full", "2.0");
     ASSERT_TRUE(writer.ok()) << "opening /dev/full succeeds; its writes fail";
     writer.start(0);
-    Event e;
-    e.kind = EventKind::late;
+    const Event e{1, 1, event::Late{}};
     for (int i = 0; i < 5'000; ++i) // more than the buffer holds
         writer.write(e);
     writer.flush();

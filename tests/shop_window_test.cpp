@@ -186,6 +186,21 @@ private slots:
         QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("gold"))->isEnabled());
     }
 
+    // The shop hidden by its hide handler alone, as a replay runs it, leaves the screen too.
+    void itFollowsTheShopsVisibilityInTheState()
+    {
+        test::GameFixture fx;
+        ShopWindow window(fx.game.shop.window, [](const Input&) {});
+        const AttachedPorts ports(fx.game.ports, {&fx.window, &fx.cursor, &window});
+        fx.state.inventory[item::Diamond] = 1;
+        fx.game.statusRules.it7Click();
+        QVERIFY(window.isVisible());
+        fx.game.shop.FormShow(); // what the replay delivers after showing it
+        QVERIFY(window.isVisible());
+        fx.game.shop.FormHide();
+        QVERIFY(!window.isVisible());
+    }
+
     // A window manager may minimise the shop although it offers no button for that: shown again from
     // the status window, it comes back and to the front, and as it never was hidden its refresh
     // does not run (the coin option stays as the last refresh left it).

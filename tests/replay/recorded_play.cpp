@@ -62,6 +62,8 @@ public:
         for (const auto& [at, in] : options_.script) {
             advance(kStart + at - clock_.nowMs());
             ++report_.inputs;
+            if (in.handler == Handler::ShopFormHide)
+                shop_.visible = false; // closed with its close button
             game_.input(in);
         }
         while (clock_.nowMs() < end)

@@ -2,6 +2,8 @@
 
 #include "case_names.h"
 #include "every_tick_replay.h"
+#include "assembled_game.h"
+#include "game_fixture.h"
 #include "temp_folder.h"
 #include "test_pictures.h"
 #include "verification.h"
@@ -34,6 +36,15 @@ std::string joined(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         text += line + '\n';
     return text;
+}
+
+// Twelve seconds of a game with these inputs at these times.
+void playScripted(const std::string& path, std::vector<std::pair<std::int64_t, Input>> script)
+{
+    test::RecordedPlayOptions options;
+    options.gameMs = 12'000;
+    options.script = std::move(script);
+    test::playRecorded(path, options);
 }
 
 struct Played {
@@ -93,13 +104,10 @@ class ChangedRecording : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::RecordedPlayOptions options;
-        options.gameMs = 12'000;
-        options.script = {{5'000, {Handler::SpeedButton3MouseDown}},
-                          {5'400, {Handler::SpeedButton3MouseUp}},
-                          {7'000, {Handler::SpeedButton2MouseDown}},
-                          {7'600, {Handler::SpeedButton2MouseUp}}};
-        test::playRecorded(original.string(), options);
+        playScripted(original.string(), {{5'000, {Handler::SpeedButton3MouseDown}},
+                                         {5'400, {Handler::SpeedButton3MouseUp}},
+                                         {7'000, {Handler::SpeedButton2MouseDown}},
+                                         {7'600, {Handler::SpeedButton2MouseUp}}});
         ASSERT_EQ(verifyRecording(original.string(), pictures).status, 0);
         text = textOf(original);
     }
@@ -166,6 +174,42 @@ TEST_F(ChangedRecording, ARecordingCutShortReplaysUpToWhereItStops)
               std::string::npos);
     EXPECT_GE(v.gameMs, 7'000);
     EXPECT_LT(v.gameMs, 8'000);
+}
+
+// The shop opened from the status window and closed with its close button, twice: the replay ends
+// with it hidden as the game did, and a replay that kept it on screen is told apart.
+TEST(ShopClosedTwice, TheReplayEndsWithTheShopHidden)
+{
+    const test::TempFolder folder;
+    const std::string path = (folder.path() / "game.rec").string();
+    playScripted(path, {{5'000, {Handler::it7Click}},
+                        {6'000, {Handler::ShopFormHide}},
+                        {7'000, {Handler::it7Click}},
+                        {8'000, {Handler::ShopFormHide}}});
+    const std::string text = textOf(path);
+    ASSERT_NE(text.find("input Form2.FormShow\n"), text.rfind("input Form2.FormShow\n")) << "shown twice";
+
+    const Pictures pictures = test::makeTestPictures();
+    RecordingReader reader(path);
+    AssembledGame replay(reader, pictures);
+    const AttachedPorts windows(replay.game().ports, replay.ports({}));
+    test::RecordingStartupWindows startup;
+    replay.start(startup);
+    replay.replayer().run();
+    EXPECT_EQ(replay.replayer().divergence(), "");
+    EXPECT_TRUE(replay.replayer().reachedEnd());
+    EXPECT_FALSE(replay.game().shop.window.visible.get());
+
+    // The same game where the second close never came: the digest covers the shop's visibility.
+    const std::size_t lastHide = text.rfind("input Form2.FormHide\n");
+    const std::size_t lineStart = text.rfind('\n', lastHide) + 1;
+    std::string kept = text;
+    kept.erase(lineStart, text.find('\n', lastHide) + 1 - lineStart);
+    const std::string changed = (folder.path() / "kept.rec").string();
+    std::ofstream(changed) << kept;
+    const Verification v = verifyRecording(changed, pictures);
+    EXPECT_EQ(v.status, 1) << joined(v.lines);
+    EXPECT_NE(v.lines.front().find("state differs"), std::string::npos) << joined(v.lines);
 }
 
 } // namespace
