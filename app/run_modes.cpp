@@ -16,6 +16,7 @@
 #include "qt_dialogs.h"
 #include "qt_time.h"
 #include "replay_pace.h"
+#include "replay_stack.h"
 #include "shop_window.h"
 #include "splash_window.h"
 #include "startup.h"
@@ -147,15 +148,27 @@ int replay(int argc, char** argv, const std::string& path, bool force)
     replayer.showBoxes(boxes);
 
     QtStartupWindows startup(form3, form4);
-    replayed.start(startup, readBitmapFile);
-    form1.show();
-    // Where it stops, the windows show the last state until they are closed.
-    replayer.run();
-    if (!replayer.divergence().empty()) {
+    bool started = false;
+    ReplayStack replay([&] {
+        replayed.start(startup, readBitmapFile);
+        started = true;
+        form1.show();
+        replayer.run();
+    });
+    replayer.whenStopped([&replay] { replay.leave(); });
+    replay.run();
+    if (!started)
+        form1.show(); // stopped in start-up: still the window that ends the program
+    const bool parted = !replayer.divergence().empty();
+    if (parted)
         std::cerr << "crumblet: " << path << ": parts from the recording " << replayer.divergence() << '\n';
-        return kExitPartsFromRecording;
-    }
-    return 0;
+    // Where it stopped, the windows show the last state (a box that was open stays open, answering
+    // nothing), and nothing moves the game's clock any more: the timers stand, until the main
+    // window is closed.
+    if (!pace.closed())
+        QApplication::exec();
+    replay.finish();
+    return parted ? kExitPartsFromRecording : 0;
 }
 
 int verify(const std::string& path, bool force)

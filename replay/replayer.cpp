@@ -5,7 +5,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <algorithm>
-#include <limits>
 
 namespace crumblet {
 namespace {
@@ -170,13 +169,11 @@ void Replayer::diverge(const std::string& what)
     stop(State::parted);
 }
 
-// Where the replay stops, the game stands still: no handler runs on, not even the rest of one
-// waiting for a box's answer, until the one watching closes the windows.
 void Replayer::stop(State why)
 {
     state_ = why;
-    if (pace_ && why != State::closed)
-        pace_(std::numeric_limits<std::int64_t>::max());
+    if (stopped_ && why != State::closed)
+        stopped_();
 }
 
 template <class Kind>

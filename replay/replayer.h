@@ -40,9 +40,13 @@ public:
     PictureReader background(PictureReader shown);
 
     // Told before the clock moves to each time: answering false stops the replay (the program uses
-    // it to keep the recorded pace). Where the replay stops, it is told the end of time.
+    // it to keep the recorded pace).
     using Pace = std::function<bool(std::int64_t time)>;
     void setPace(Pace pace) { pace_ = std::move(pace); }
+    // Told where the recording ends or the game parts from it, perhaps inside a handler waiting for
+    // a box's answer: that handler must not run on while the windows show the game (the program
+    // leaves it standing). Whatever runs after this call reads nothing more from the recording.
+    void whenStopped(std::function<void()> stopped) { stopped_ = std::move(stopped); }
 
     // Where the replay is watched: the boxes shown while the recording has them open.
     class BoxesShown {
@@ -101,6 +105,7 @@ private:
     Scheduler& scheduler_;
     Game* game_ = nullptr;
     Pace pace_;
+    std::function<void()> stopped_;
     std::optional<Event> peeked_;
     int peekedLine_ = 0;
     State state_ = State::playing;

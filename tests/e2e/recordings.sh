@@ -13,6 +13,9 @@
 #   full        --record /dev/full and --record into a tiny full tmpfs: said at once with the path
 #               and the reason while the game plays on, exit 3 (the tmpfs skipped where nothing can
 #               be mounted)
+#   replay-end  a short recorded game replayed at its pace: past the recording's end the windows stay
+#               on screen with the game's timers stopped (the program's main thread never woken in
+#               3 s), and closing the main window ends it with 0
 # Usage: recordings.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
@@ -222,7 +225,37 @@ full() {
   echo "--record into a full tmpfs: said at once, exit 3"
 }
 
-take_arguments "refusals flight keep unwritable full" "$@"
+# Times the main thread of $app has been switched out: every wake-up counts.
+wake_ups() { awk '/ctxt_switches/ { n += $2 } END { print n }' "/proc/$app/task/$app/status"; }
+
+replay_end() {
+  start_game --record "$work/short.rec"
+  walk
+  end_game 0
+  local begins ends
+  begins=$(awk '$1 == "clock" { print $2; exit }' "$work/short.rec")
+  ends=$(tail -1 "$work/short.rec" | cut -d' ' -f1)
+  [[ -n $begins && -n $ends ]] || fail "no times in the recording: $(head -c 300 "$work/short.rec")"
+
+  "$bin" --replay "$work/short.rec" >"$work/app.log" 2>&1 &
+  app=$!
+  wait_for 15 find_window Crumblet 632x453 || fail "no main window in the replay; log: $work/app.log"
+  main=$found
+  sleep $(((ends - begins) / 1000 + 2)) # the recorded game's length from its start, and more
+  kill -0 "$app" || fail "the replay ended by itself at the recording's end; log: $(head -c 600 "$work/app.log")"
+  is_viewable "$main" || fail "the main window is gone at the end of the replay"
+  find_titled 'ステータス' || fail "the status window is gone at the end of the replay"
+  local before after
+  before=$(wake_ups)
+  sleep 3
+  after=$(wake_ups)
+  ((after == before)) || fail "the main thread woke $((after - before)) times in 3 s past the replay's end"
+  echo "past the replay's end: the windows stay, the main thread sleeps"
+  end_game 0
+  echo "the main window closed: exit 0"
+}
+
+take_arguments "refusals flight keep unwritable full replay-end" "$@"
 require_tools Xvfb xdotool xwininfo timeout unshare /usr/bin/python3
 [[ -x $bin ]] || fail "no program at $bin"
 work=$(mktemp -d "/tmp/crumblet-recordings-$name.XXXXXX")
@@ -236,6 +269,6 @@ else
   start_xvfb
 fi
 export QT_QPA_PLATFORM=xcb
-"$name"
+"${name//-/_}"
 passed=1
 echo "PASS $name"
