@@ -201,8 +201,7 @@ private:
     {
         const Timer& frame = game_.timers.Timer2;
         const NetPlace place = aim_.best(game_.state, {frame.due(), frame.interval()}, placed, moved);
-        // The net's right edge stands 2 px left of the cursor, its top 25 px above it.
-        cursor_.at = {place.right + window_.position.x + 2, place.top + window_.position.y + 25};
+        cursor_.at = netCursor(place, window_.position);
     }
 
     void clickPicture()
