@@ -1,7 +1,9 @@
-// The golden recording, beyond what the program's --verify of it shows, and the headers a replay
+// The golden recordings, beyond what the program's --verify of them shows, and the headers a replay
 // refuses.
 #include "case_names.h"
 #include "every_tick_replay.h"
+#include "golden_coverage.h"
+#include "golden_set.h"
 #include "picture_resources.h"
 #include "verification.h"
 #include "rules_revision.h"
@@ -9,41 +11,75 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
 namespace crumblet {
+namespace test {
+void PrintTo(const GoldenRecording& g, std::ostream* os) { *os << g.file; }
+} // namespace test
+
 namespace {
+
+std::string goldenPath(const test::GoldenRecording& golden)
+{
+    return std::string(CRUMBLET_GOLDEN_DIR) + "/" + golden.file;
+}
+
+const std::string kGolden = goldenPath(test::kGoldenSet[0]);
 
 std::string goldenText()
 {
     std::ostringstream text;
-    text << std::ifstream(CRUMBLET_GOLDEN).rdbuf();
+    text << std::ifstream(kGolden).rdbuf();
     return text.str();
 }
 
-// Whichever settled ticks a build skips, the golden recording replays to the same digests: a
-// change to the skipping never needs it written again.
-TEST(GoldenRecording, ReplaysAlikeWithEveryTickRunAndWithSettledTicksSkipped)
+class GoldenRecording : public ::testing::TestWithParam<test::GoldenRecording> {};
+
+// Whichever settled ticks a build skips, a golden recording replays to the same digests: a change
+// to the skipping never needs it written again.
+TEST_P(GoldenRecording, ReplaysAlikeWithEveryTickRunAndWithSettledTicksSkipped)
 {
+    const std::string path = goldenPath(GetParam());
     const Pictures pictures = loadPictures();
-    const Verification skipping = verifyRecording(CRUMBLET_GOLDEN, pictures);
+    const Verification skipping = verifyRecording(path, pictures);
     ASSERT_EQ(skipping.status, 0) << skipping.lines.front();
-    const test::EveryTickReplay everyTick = test::replayWithEveryTick(CRUMBLET_GOLDEN, pictures);
+    const test::EveryTickReplay everyTick = test::replayWithEveryTick(path, pictures);
     EXPECT_EQ(everyTick.divergence, "");
     EXPECT_TRUE(everyTick.reachedEnd);
     EXPECT_EQ(everyTick.digests, skipping.digests);
-    EXPECT_GT(skipping.digests, 200);
+    EXPECT_GT(skipping.digests, GetParam().gameMs / 1000 * 4 / 5);
 }
 
-TEST(GoldenRecording, IsOfTheRulesRevisionTheGamePlays)
+TEST_P(GoldenRecording, IsOfTheRulesRevisionTheGamePlays)
 {
-    const RecordingReader reader(CRUMBLET_GOLDEN);
+    const RecordingReader reader(goldenPath(GetParam()));
     ASSERT_FALSE(reader.error()) << reader.error()->reason;
     EXPECT_EQ(reader.rulesRevision(), kRulesRevision)
         << (reader.rulesRevision() < kRulesRevision
                 ? "the rules' revision was raised: write the golden recording again (target golden-recording)"
                 : "the golden recording is newer than the rules: raise kRulesRevision in game/rules_revision.h");
+}
+
+INSTANTIATE_TEST_SUITE_P(Set, GoldenRecording, ::testing::ValuesIn(test::kGoldenSet), test::PrintedName());
+
+// Together the golden recordings go through every subsystem of the rules; one written again after a
+// change of the rules must not quietly stop guarding one.
+TEST(GoldenSet, GoesThroughEverySubsystem)
+{
+    const Pictures pictures = loadPictures();
+    std::array<int, test::kCoveredNames.size()> seen{};
+    for (const auto& golden : test::kGoldenSet) {
+        const test::Coverage coverage = test::replayCoverage(goldenPath(golden), pictures);
+        EXPECT_EQ(coverage.divergence, "") << golden.file;
+        EXPECT_TRUE(coverage.reachedEnd) << golden.file;
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            seen[i] += coverage.seen[i];
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_GT(seen[i], 0) << "the golden recordings no longer cover " << test::kCoveredNames[i];
 }
 
 struct Header {

@@ -4,6 +4,7 @@
 #include "game.h"
 #include "game_fixture.h"
 #include "item_codes.h"
+#include "net_aim.h"
 #include "startup.h"
 #include "test_pictures.h"
 
@@ -67,7 +68,8 @@ public:
             game_.input(in);
         }
         while (clock_.nowMs() < end)
-            options_.script.empty() ? act() : advance(end - clock_.nowMs());
+            options_.script.empty() ? (options_.aimNet && pick(0, 1) == 0 ? aimNet() : act())
+                                    : advance(end - clock_.nowMs());
         assembled_.finish();
         report_.gameMs = clock_.nowMs() - kStart;
         report_.level = game_.state.level;
@@ -149,6 +151,59 @@ private:
             advance(pick(0, 49) == 0 ? pick(3'000, 60'000) : pick(1, 300));
     }
 
+    // Keeps a net out and holds it where it will eat the most breads, one move of the net a turn.
+    void aimNet()
+    {
+        const GameState& s = game_.state;
+        const Timer& follow = game_.timers.Timer6;
+        // A bread carries an item (a stone now and then) only once it has crossed the window and come
+        // back: the net waits for the first flight to pass.
+        if (s.elapsedSeconds < 8)
+            return act();
+        if (s.netMode != 10) {
+            if (s.inventory[item::Net] <= 0)
+                buyNet();
+            if (status_.it1.enabled.get()) {
+                const std::int64_t now = clock_.nowMs();
+                aim(now, follow.enabled() ? follow.due() : now + follow.interval());
+                input({Handler::it1Click});
+                return;
+            }
+        }
+        // Just before the net follows the cursor again, where the breads are known.
+        const std::int64_t moves = follow.enabled() ? follow.due() : clock_.nowMs() + 1000;
+        if (moves - 1 > clock_.nowMs())
+            advance(moves - 1 - clock_.nowMs());
+        if (follow.enabled() && s.netMode == 10)
+            aim(follow.due(), follow.due() + follow.interval());
+        advance(1);
+    }
+
+    // Nets from the shop, paid with a coin or a diamond.
+    void buyNet()
+    {
+        const GameState& s = game_.state;
+        const bool coin = s.inventory[item::Coin] > 0 && status_.it5.enabled.get();
+        const bool diamond = s.inventory[item::Diamond] > 0 && status_.it7.enabled.get();
+        if (coin && (!diamond || pick(0, 1) == 0))
+            input({Handler::it5Click});
+        else if (diamond)
+            input({Handler::it7Click});
+        if (shop_.visible && game_.shop.window.goodsEnabled.get())
+            input({Handler::amiClick});
+        if (shop_.visible) {
+            shop_.visible = false;
+            input({Handler::ShopFormHide});
+        }
+    }
+
+    void aim(std::int64_t placed, std::int64_t moved)
+    {
+        const Timer& frame = game_.timers.Timer2;
+        const NetPlace place = aim_.best(game_.state, {frame.due(), frame.interval()}, placed, moved);
+        cursor_.at = netCursor(place, window_.position);
+    }
+
     void clickPicture()
     {
         const StatusWindowState& st = status_;
@@ -206,6 +261,7 @@ private:
     FakeWindow window_;
     FakeCursor cursor_;
     Shop shop_{game_};
+    NetAim aim_;
     RecordedPlay report_;
 };
 

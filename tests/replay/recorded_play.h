@@ -20,6 +20,9 @@ struct RecordedPlayOptions {
     std::int64_t gameMs = 60'000;
     int startLevel = 1;
     bool demonstration = true; // five of every item to use from the start
+    // Between the random player's moves, a player who sees every bread keeps a net out (bought in
+    // the shop when none is left) and holds it where it eats the most: levels are cleared.
+    bool aimNet = false;
     // The pictures the game is made with: the test pictures when none are given.
     std::optional<Pictures> pictures;
     // When given, these inputs at these times since the start instead of the random player.

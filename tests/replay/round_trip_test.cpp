@@ -96,7 +96,7 @@ TEST_P(RoundTrip, EveryDigestOfTheReplayMatchesTheRecording)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RoundTrip,
-                         ::testing::Values(Played{"from level 1", 15, 1, 45, 2}, Played{"from level 2500", 14, 2500, 15, 2500}),
+                         ::testing::Values(Played{"from level 1", 19, 1, 45, 2}, Played{"from level 2500", 14, 2500, 15, 2500}),
                          test::PrintedName());
 
 // A short game with a walk and a jump at known times.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_state.h"
+#include "geometry.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,13 @@ struct NetPlace {
     int top = 0;
     int breads = 0; // how many it will surely eat
 };
+
+// Where the cursor holds the net at a place, with the main window at `window` on the screen:
+// the net's right edge stands 2 px left of the cursor, its top 25 px above it.
+inline Point netCursor(const NetPlace& place, Point window)
+{
+    return {place.right + window.x + 2, place.top + window.y + 25};
+}
 
 // The frames to come, as the frame timer will draw them.
 struct Frames {

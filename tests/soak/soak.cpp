@@ -214,8 +214,7 @@ private:
     {
         const Timer& frame = f_.game.timers.Timer2;
         const NetPlace place = aim_.best(f_.state, {frame.due(), frame.interval()}, placed, moved);
-        // The net's right edge stands 2 px left of the cursor, its top 25 px above it.
-        f_.cursor.at = {place.right + f_.window.position.x + 2, place.top + f_.window.position.y + 25};
+        f_.cursor.at = netCursor(place, f_.window.position);
     }
 
     void fail(SoakReport& r, const std::string& what)
