@@ -25,6 +25,17 @@ skipped=77
 
 recordings() { find "$XDG_STATE_HOME/crumblet/recordings" -maxdepth 1 -name '*.rec' 2>/dev/null | sort; }
 
+# Until the newest recording has reached the disk with a digest (once a second of game time; a
+# loaded machine may take longer than that).
+until_on_disk() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    grep -q ' digest ' "$(recordings | tail -1)" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "no digest of the running game reached its recording in 10 s"
+}
+
 # Starts the game with these arguments, past its prompt at level 1: its pid in $app, its main window
 # in $main, its error stream in app.log. Started through $launcher when set.
 launcher=()
@@ -114,7 +125,7 @@ flight() {
 
   start_game
   walk
-  sleep 1.5 # the recording reaches the disk at least once a second
+  until_on_disk
   kill -KILL "$app"
   wait "$app" 2>/dev/null || true
   local killed
@@ -125,7 +136,7 @@ flight() {
 
   start_game
   walk
-  sleep 1.5
+  until_on_disk
   kill -SEGV "$app"
   wait "$app" 2>/dev/null || true
   local crashed
