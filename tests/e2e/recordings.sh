@@ -36,6 +36,15 @@ until_on_disk() {
   fail "no digest of the running game reached its recording in 10 s"
 }
 
+# A game started, walked and ended by this signal once its recording is on disk.
+end_mid_game() {
+  start_game
+  walk
+  until_on_disk
+  kill -"$1" "$app"
+  wait "$app" 2>/dev/null || true
+}
+
 # Starts the game with these arguments, past its prompt at level 1: its pid in $app, its main window
 # in $main, its error stream in app.log. Started through $launcher when set.
 launcher=()
@@ -123,23 +132,15 @@ flight() {
   verifies "$first" | grep -q 'all equal' || fail "the game's recording does not verify as all equal"
   echo "a game leaves $(basename "$first"), which verifies"
 
-  start_game
-  walk
-  until_on_disk
-  kill -KILL "$app"
-  wait "$app" 2>/dev/null || true
   local killed
+  end_mid_game KILL
   killed=$(recordings | tail -1)
   [[ $killed != "$first" ]] || fail "the killed game left no recording of its own"
   verifies "$killed" | grep -q 'stops without its end' || fail "the killed game's recording does not verify"
   echo "a killed game leaves $(basename "$killed"), which verifies up to the kill"
 
-  start_game
-  walk
-  until_on_disk
-  kill -SEGV "$app"
-  wait "$app" 2>/dev/null || true
   local crashed
+  end_mid_game SEGV
   crashed=$(recordings | tail -1)
   [[ $crashed != "$killed" ]] || fail "the crashed game left no recording of its own"
   grep -qF "crashed; this game's recording is $crashed" "$work/app.log" ||
