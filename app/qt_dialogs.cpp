@@ -93,7 +93,7 @@ void QtDialogs::errorReport(const std::string& message)
 QtReplayedBoxes::QtReplayedBoxes() = default;
 QtReplayedBoxes::~QtReplayedBoxes() = default;
 
-void QtReplayedBoxes::open(const std::string& kind, const std::string& caption, const std::string& text)
+void QtReplayedBoxes::open(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string& text)
 {
     std::unique_ptr<QDialog> box;
     if (kind == "input") {
@@ -104,9 +104,9 @@ void QtReplayedBoxes::open(const std::string& kind, const std::string& caption, 
         input->setCancelButtonText(cancel());
         box = std::move(input);
     } else {
-        const bool error = kind == "error";
-        box = std::make_unique<QMessageBox>(error ? QMessageBox::Critical : QMessageBox::Information,
-                                            error ? QApplication::applicationName() : q(caption), q(text), QMessageBox::Ok);
+        box = std::make_unique<QMessageBox>(icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                                            kind == "error" ? QApplication::applicationName() : q(caption), q(text),
+                                            QMessageBox::Ok);
     }
     fixSize(*box);
     for (QWidget* control : box->findChildren<QWidget*>())

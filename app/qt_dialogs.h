@@ -41,7 +41,7 @@ class QtReplayedBoxes final : public Replayer::BoxesShown {
 public:
     QtReplayedBoxes();
     ~QtReplayedBoxes() override;
-    void open(const std::string& kind, const std::string& caption, const std::string& text) override;
+    void open(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string& text) override;
     void close() override;
 
 private:

@@ -173,10 +173,7 @@ int replay(int argc, char** argv, const std::string& path, bool force)
 
 int verify(const std::string& path, bool force)
 {
-    const Verification v = verifyRecording(path, loadPictures(), force);
-    for (const std::string& text : v.lines)
-        std::cout << text << '\n';
-    return v.status;
+    return reportVerification(path, loadPictures(), force, std::cout);
 }
 
 } // namespace crumblet

@@ -1,8 +1,8 @@
 #include "state_digest.h"
 
 #include "game.h"
+#include "xxh64.h"
 
-#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -11,20 +11,23 @@ namespace crumblet {
 
 namespace {
 
-// A picture by its place among the game's pictures, so that two games with pictures of their own
-// compare alike; -1 for none, -2 for one that is not among them.
-std::int64_t pictureId(const Game& g, const Picture* p)
+// A picture by its place among the game's pictures (0 for p1, 1 for p2 … in the order of Pictures),
+// so that two games with pictures of their own compare alike; -1 for none, -2 for one that is not
+// among them.
+static_assert(sizeof(Pictures) % sizeof(Picture) == 0, "Pictures holds pictures and nothing else");
+std::int32_t pictureId(const Game& g, const Picture* p)
 {
     if (!p)
         return -1;
     const auto* first = reinterpret_cast<const char*>(&g.pictures);
     const auto* at = reinterpret_cast<const char*>(p);
     const bool among = std::less_equal<const char*>()(first, at) && std::less<const char*>()(at, first + sizeof(Pictures));
-    return among ? static_cast<std::int64_t>(at - first) : -2;
+    return among ? static_cast<std::int32_t>(static_cast<std::size_t>(at - first) / sizeof(Picture)) : -2;
 }
 
-// Walks every field once. The visitor takes (name, value) for single values, (name, text) for
-// texts, (name, first, count) for the tables and (name, game, first, count) for tables of pictures.
+// Walks every field once, in the order of the digest's definition (docs/recording-format.md). The
+// visitor takes (name, value) for single values, (name, text) for texts and (name, first, count)
+// for the tables.
 template <class Visitor>
 void visitState(const Game& g, Visitor& v)
 {
@@ -47,7 +50,10 @@ void visitState(const Game& g, Visitor& v)
     v("state.breadSpeed", s.breadSpeed.data(), breads);
     v("state.breadLive", s.breadLive.data(), breads);
     v("state.breadItem", s.breadItem.data(), breads);
-    v("state.breadItemPicture", g, s.breadItemPicture.data(), breads);
+    std::vector<std::int32_t> pictures(breads);
+    for (std::size_t i = 0; i < breads; ++i)
+        pictures[i] = pictureId(g, s.breadItemPicture[i]);
+    v("state.breadItemPicture", pictures.data(), breads);
     v("state.inventory", s.inventory.data(), s.inventory.size());
 
     const std::pair<const char*, const Sprite*> sprites[] = {
@@ -55,16 +61,21 @@ void visitState(const Game& g, Visitor& v)
     for (const auto& [name, sprite] : sprites) {
         const std::int32_t place[] = {sprite->left, sprite->top, sprite->width, sprite->height};
         v(name, place, std::size(place));
-        v(name, pictureId(g, sprite->picture));
+        v((std::string(name) + ".picture").c_str(), pictureId(g, sprite->picture));
     }
     v("state.cgp", g.state.cgp.position());
     v("state.cgp.maximum", g.state.cgp.maximum());
-    for (const auto& enabled : s.SpeedButtonEnabled)
-        v("state.SpeedButtonEnabled", enabled.get());
+    for (std::size_t i = 0; i < std::size(s.SpeedButtonEnabled); ++i)
+        v(("state.SpeedButton" + std::to_string(i + 1) + ".Enabled").c_str(), s.SpeedButtonEnabled[i].get());
     v("state.Label6", s.Label6.get());
     v("state.Panel4Visible", s.Panel4Visible.get());
-    for (const Tool* tool : {&s.ToolButton1, &s.ToolButton2, &s.ToolButton3, &s.ToolButton4, &s.ToolButton5})
-        v("state.ToolButton.available", tool->available);
+    const std::pair<const char*, const Tool*> tools[] = {{"state.ToolButton1.available", &s.ToolButton1},
+                                                         {"state.ToolButton2.available", &s.ToolButton2},
+                                                         {"state.ToolButton3.available", &s.ToolButton3},
+                                                         {"state.ToolButton4.available", &s.ToolButton4},
+                                                         {"state.ToolButton5.available", &s.ToolButton5}};
+    for (const auto& [name, tool] : tools)
+        v(name, tool->available);
 
     const StatusWindowState& w = g.status;
     v("status.tai", w.tai.position());
@@ -81,8 +92,8 @@ void visitState(const Game& g, Visitor& v)
         {"status.it7", &w.it7}, {"status.it5", &w.it5}, {"status.it6", &w.it6}, {"status.it8", &w.it8},
         {"status.it4", &w.it4}, {"status.it3", &w.it3}, {"status.it1", &w.it1}};
     for (const auto& [name, item] : items) {
-        v(name, item->enabled.get());
-        v(name, item->handCursor.get());
+        v((std::string(name) + ".enabled").c_str(), item->enabled.get());
+        v((std::string(name) + ".handCursor").c_str(), item->handCursor.get());
     }
 
     const ShopState& shop = g.shop.window;
@@ -95,9 +106,10 @@ void visitState(const Game& g, Visitor& v)
     const Timers& t = g.timers;
     for (const Timer* timer : {&t.Timer1, &t.lrctl, &t.Timer2, &t.Timer3, &t.Timer4, &t.stopt, &t.ami, &t.Timer5,
                                &t.slow, &t.Timer6, &t.rctr, &t.Timer7}) {
-        v(timer->name().c_str(), timer->enabled());
-        v(timer->name().c_str(), timer->interval());
-        v(timer->name().c_str(), timer->enabled() ? timer->due() : 0);
+        const std::string name = "timer." + timer->name();
+        v((name + ".enabled").c_str(), timer->enabled());
+        v((name + ".interval").c_str(), timer->interval());
+        v((name + ".due").c_str(), timer->enabled() ? timer->due() : 0);
     }
 }
 
@@ -149,29 +161,24 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v)
     return h ^ (h >> 29);
 }
 
+// The skipping's digests: they never leave the program, so they are made for speed.
 struct Hasher {
     std::uint64_t h = 0;
     void operator()(const char*, std::int64_t value) { h = mix(h, static_cast<std::uint64_t>(value)); }
     void operator()(const char*, const std::string& text)
     {
-        h = mix(h, std::hash<std::string_view>()(text));
+        words(text.size(), [&text](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])); });
+        h = mix(h, text.size());
     }
     // Two entries to a word: the bulk of the state is these tables.
     void operator()(const char*, const std::int32_t* first, std::size_t count)
     {
         words(count / 2, [first](std::size_t w) {
-            std::uint64_t pair;
-            std::memcpy(&pair, first + 2 * w, sizeof pair);
-            return pair;
+            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(first[2 * w])) |
+                   static_cast<std::uint64_t>(static_cast<std::uint32_t>(first[2 * w + 1])) << 32;
         });
         if (count % 2)
             h = mix(h, static_cast<std::uint32_t>(first[count - 1]));
-        h = mix(h, count);
-    }
-    // A picture by its place, not its address: a recording's digests must hold in another run.
-    void operator()(const char*, const Game& g, const Picture* const* first, std::size_t count)
-    {
-        words(count, [&g, first](std::size_t w) { return static_cast<std::uint64_t>(pictureId(g, first[w])); });
         h = mix(h, count);
     }
     // Four independent lanes keep the multiplier busy. Every step is one to one on its lane (an
@@ -196,6 +203,29 @@ struct Hasher {
     }
 };
 
+// The bytes a recording's digest is taken of, as docs/recording-format.md defines them: every value
+// little-endian, whatever the machine.
+struct DigestBytes {
+    std::string bytes;
+    void operator()(const char*, std::int64_t value) { put(static_cast<std::uint64_t>(value), 8); }
+    void operator()(const char* name, const std::string& text)
+    {
+        (*this)(name, static_cast<std::int64_t>(text.size()));
+        bytes += text;
+    }
+    void operator()(const char* name, const std::int32_t* first, std::size_t count)
+    {
+        (*this)(name, static_cast<std::int64_t>(count));
+        for (std::size_t i = 0; i < count; ++i)
+            put(static_cast<std::uint32_t>(first[i]), 4);
+    }
+    void put(std::uint64_t value, int size)
+    {
+        for (int i = 0; i < size; ++i, value >>= 8)
+            bytes += static_cast<char>(value & 0xff);
+    }
+};
+
 struct FieldList {
     StateFields fields;
     void operator()(const char* name, std::int64_t value) { fields.emplace_back(name, std::to_string(value)); }
@@ -206,21 +236,18 @@ struct FieldList {
         for (std::size_t i = 0; i < count; ++i)
             fields.emplace_back(std::string(name) + '[' + std::to_string(i) + ']', std::to_string(first[i]));
     }
-    void operator()(const char* name, const Game& g, const Picture* const* first, std::size_t count)
-    {
-        for (std::size_t i = 0; i < count; ++i)
-            fields.emplace_back(std::string(name) + '[' + std::to_string(i) + ']', std::to_string(pictureId(g, first[i])));
-    }
 };
 
 } // namespace
 
-std::uint64_t stateDigest(const Game& game)
+std::string stateDigestBytes(const Game& game)
 {
-    Hasher hasher;
-    visitState(game, hasher);
-    return hasher.h;
+    DigestBytes bytes;
+    visitState(game, bytes);
+    return std::move(bytes.bytes);
 }
+
+std::uint64_t stateDigest(const Game& game) { return xxh64(stateDigestBytes(game)); }
 
 std::uint64_t logicTickDigest(const Game& game)
 {

@@ -306,9 +306,13 @@ bool RecordingReader::readLine(std::string& line)
             cutOff_ = !line.empty();
             return false;
         }
-        if (c == '\n')
+        if (c == '\n') {
+            // No line holds a CR of its own (texts escape it): one before the LF is the line end's.
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
             return true;
-        if (line.size() == kMaxLine) {
+        }
+        if (line.size() > kMaxLine || (line.size() == kMaxLine && c != '\r')) {
             fail("a line longer than " + std::to_string(kMaxLine) + " characters");
             return false;
         }

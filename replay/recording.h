@@ -19,7 +19,7 @@ namespace crumblet {
 // still waiting had been due (a pump that came late, a box opened inside a pump's ticks). Which
 // settled ticks were skipped does not show in it, so a recording does not depend on the skipping.
 //
-//   crumblet-recording 3
+//   crumblet-recording 4
 //   game 2.0
 //   rules 1
 //   clock 12
@@ -37,10 +37,11 @@ namespace crumblet {
 //
 // The header names the program's version (for people) and the rules' revision it played (for the
 // replay). The digest is the one of state_digest.h: a change of what it covers raises the format.
+// docs/recording-format.md defines the format and the digest in full.
 //
 // A text starts with "=" and is escaped: a backslash as \\, a space as \s, other control characters
-// as \xHH.
-inline constexpr int kRecordingFormat = 3;
+// as \xHH. A line may end in CR LF (a recording edited on Windows).
+inline constexpr int kRecordingFormat = 4;
 
 // The events, each kind with its fields. Each kind's fields() walks them in the order of the line,
 // for the writer and for the reader alike (recording.cpp), so that the two cannot disagree.
@@ -175,10 +176,12 @@ struct Event {
 };
 
 // When the recorder takes a digest: after the first pump of every second of game time, counted
-// from the start.
+// from the start. A replay knows from it when the recording owes one.
 class DigestSeconds {
 public:
     explicit DigestSeconds(std::int64_t start) : next_(start) {}
+    // The start of the second whose digest comes next.
+    std::int64_t next() const { return next_; }
     bool due(std::int64_t now)
     {
         if (now < next_)

@@ -115,20 +115,21 @@ public:
     explicit Boxes(Replayer& r) : r_(r) {}
     std::string inputBox(const std::string& caption, const std::string& prompt, int) override
     {
-        return r_.box("input", caption, prompt);
+        return r_.box("input", BoxIcon::Information, caption, prompt);
     }
-    bool messageBox(const std::string& text, const std::string& caption, BoxIcon) override
+    bool messageBox(const std::string& text, const std::string& caption, BoxIcon icon) override
     {
-        return r_.box("message", caption, text) == "ok";
+        return r_.box("message", icon, caption, text) == "ok";
     }
-    void errorReport(const std::string& message) override { r_.box("error", "", message); }
+    void errorReport(const std::string& message) override { r_.box("error", BoxIcon::Error, "", message); }
 
 private:
     Replayer& r_;
 };
 
 Replayer::Replayer(RecordingReader& reader, VirtualClock& clock, Scheduler& scheduler)
-    : reader_(reader), clock_(clock), scheduler_(scheduler), boxes_(std::make_unique<Boxes>(*this))
+    : reader_(reader), clock_(clock), scheduler_(scheduler), digestSeconds_(reader.startClock()),
+      boxes_(std::make_unique<Boxes>(*this))
 {
     scheduler_.setPumpListener(this);
 }
@@ -233,6 +234,21 @@ bool Replayer::advanceTo(std::int64_t time)
     return true;
 }
 
+// The recorder writes a digest after the first pump of every second, and pumps on time come at
+// least every 50 ms (the rival steps for ever): a recording without one half a second into its
+// second has lost it (or was made to hide a difference). Checking here also bounds what a far time
+// makes the replay run unchecked.
+bool Replayer::digestOwedAt(std::int64_t due)
+{
+    constexpr std::int64_t kOwedWithin = 500;
+    const std::int64_t owedFrom = digestSeconds_.next();
+    if (due <= owedFrom + kOwedWithin)
+        return false;
+    diverge("the recording has no digest for the second from " + std::to_string(owedFrom) +
+            " ms, where the game would run on to " + std::to_string(due) + " ms");
+    return true;
+}
+
 bool Replayer::place(const Event& e)
 {
     if (e.time < scheduler_.now()) {
@@ -241,7 +257,7 @@ bool Replayer::place(const Event& e)
     }
     const std::int64_t waitingFrom = e.waited ? e.time - *e.waited : e.time + 1;
     for (auto due = scheduler_.nextDue(); due && *due < waitingFrom && playing(); due = scheduler_.nextDue()) {
-        if (!advanceTo(*due))
+        if (digestOwedAt(*due) || !advanceTo(*due))
             return false;
         scheduler_.runDue();
     }
@@ -279,7 +295,7 @@ void Replayer::deliverShopShow()
     game_->input(input);
 }
 
-std::string Replayer::box(const std::string& kind, const std::string& caption, const std::string& text)
+std::string Replayer::box(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string& text)
 {
     const std::string recorded = peek() ? lineOf(*peek()) : std::string();
     const auto e = expect<event::Open>("opened a box (" + kind + ")");
@@ -291,7 +307,7 @@ std::string Replayer::box(const std::string& kind, const std::string& caption, c
         return {};
     }
     if (boxesShown_)
-        boxesShown_->open(kind, caption, text);
+        boxesShown_->open(kind, icon, caption, text);
     // The game runs on while the box is open, until the recording closes it. Where the replay stops
     // inside, the box stays on screen with the game.
     for (const Event* next = peek(); playing(); next = peek()) {
@@ -341,6 +357,7 @@ bool Replayer::step()
                     hex(digest->value) + ")");
         else
             ++digests_;
+        digestSeconds_.due(e.time);
     } else if (e.as<event::End>()) {
         consume();
         reachedEnd_ = true;
@@ -352,7 +369,7 @@ bool Replayer::step()
         const auto due = scheduler_.nextDue();
         if (!due || *due > e.time)
             diverge("the recording has \"" + lineOf(e) + "\" where the game read nothing");
-        else if (advanceTo(*due))
+        else if (!digestOwedAt(*due) && advanceTo(*due))
             scheduler_.runDue();
     }
     return playing();

@@ -52,7 +52,8 @@ public:
     class BoxesShown {
     public:
         virtual ~BoxesShown() = default;
-        virtual void open(const std::string& kind, const std::string& caption, const std::string& text) = 0;
+        // A box as the game opened it: its kind (input, message or error), its icon, caption and text.
+        virtual void open(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string& text) = 0;
         virtual void close() = 0; // the last one opened
     };
     void showBoxes(BoxesShown& boxes) { boxesShown_ = &boxes; }
@@ -91,11 +92,14 @@ private:
     template <class Kind>
     std::optional<Kind> expect(const std::string& what);
     bool advanceTo(std::int64_t time);
+    // Before a pump on time at `due`: true, the replay parted, where the recording owes a digest
+    // for too long there.
+    bool digestOwedAt(std::int64_t due);
     // The ticks due before the event's place run on time, then the clock moves to its time.
     bool place(const Event& e);
     // Replays the next event that comes from outside; false where the replay stops.
     bool step();
-    std::string box(const std::string& kind, const std::string& caption, const std::string& text);
+    std::string box(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string& text);
     void pumping(bool late) override;
     void pumped() override {}
     void deliverShopShow();
@@ -111,6 +115,7 @@ private:
     State state_ = State::playing;
     bool reachedEnd_ = false;
     int digests_ = 0;
+    DigestSeconds digestSeconds_;
     std::string divergence_;
     std::unique_ptr<Cursor> cursor_;
     std::unique_ptr<Window> window_;

@@ -29,8 +29,8 @@ RecordingCheck checkRecording(const std::string& path)
         return check;
     }
     RecordingReader reader(path);
-    while (reader.next())
-        ++check.events;
+    while (reader.next()) {
+    }
     check.error = reader.error();
     check.lastLineCutOff = reader.lastLineCutOff();
     check.rulesRevision = reader.rulesRevision();
@@ -67,20 +67,17 @@ Verification verifyRecording(const std::string& path, const Pictures& pictures, 
         }
     }
     RecordingReader reader(path);
-    AssembledGame replay(reader, pictures);
-    const AttachedPorts windows(replay.game().ports, replay.ports({}));
-    NoWindows startup;
-    replay.start(startup);
-    replay.replayer().run();
-
-    const Replayer& r = replay.replayer();
-    v.status = r.divergence().empty() ? 0 : 1;
-    v.digests = r.digestsCompared();
-    v.gameMs = replay.scheduler().now() - reader.startClock();
-    v.level = replay.game().state.level;
-    if (v.status != 0)
-        v.lines.push_back(path + ": parts from the recording " + r.divergence());
-    else if (!r.reachedEnd())
+    const HeadlessReplay r = replayHeadless(reader, pictures);
+    v.digests = r.digests;
+    // A verification that compared nothing has not verified anything.
+    v.status = r.divergence.empty() && v.digests > 0 ? 0 : 1;
+    v.gameMs = r.gameMs;
+    v.level = r.level;
+    if (!r.divergence.empty())
+        v.lines.push_back(path + ": parts from the recording " + r.divergence);
+    else if (v.digests == 0)
+        v.lines.push_back(path + ": the recording holds no digest to compare the game with");
+    else if (!r.reachedEnd)
         v.lines.push_back(path + ": the recording stops without its end (the game was killed or crashed)" +
                           (check.lastLineCutOff ? "; its last line is cut off" : ""));
     std::ostringstream summary;
@@ -89,6 +86,28 @@ Verification verifyRecording(const std::string& path, const Pictures& pictures, 
             << (v.status == 0 ? ", all equal" : "");
     v.lines.push_back(summary.str());
     return v;
+}
+
+int reportVerification(const std::string& path, const Pictures& pictures, bool force, std::ostream& out)
+{
+    const Verification v = verifyRecording(path, pictures, force);
+    for (const std::string& line : v.lines)
+        out << "crumblet: " << line << '\n';
+    return v.status;
+}
+
+HeadlessReplay replayHeadless(RecordingReader& reader, const Pictures& pictures, std::int64_t gameMsLimit)
+{
+    AssembledGame replay(reader, pictures);
+    const AttachedPorts windows(replay.game().ports, replay.ports({}));
+    Replayer& replayer = replay.replayer();
+    const std::int64_t start = reader.startClock();
+    replayer.setPace([start, gameMsLimit](std::int64_t time) { return time - start <= gameMsLimit; });
+    NoWindows startup;
+    replay.start(startup);
+    replayer.run();
+    return {replayer.divergence(), replayer.reachedEnd(), replayer.digestsCompared(), replay.scheduler().now() - start,
+            replay.game().state.level};
 }
 
 } // namespace crumblet

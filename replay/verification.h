@@ -4,6 +4,8 @@
 #include "recording.h"
 
 #include <cstdint>
+#include <limits>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +17,6 @@ namespace crumblet {
 struct RecordingCheck {
     std::optional<RecordingError> error;
     bool lastLineCutOff = false;
-    std::int64_t events = 0;
     int rulesRevision = 0; // the rules' revision it was made with
 };
 RecordingCheck checkRecording(const std::string& path);
@@ -28,7 +29,8 @@ std::string otherRules(const RecordingCheck& check);
 // Replays the recording as fast as it goes and compares every digest.
 struct Verification {
     // 0 when everything recorded replays identically, 1 where the game parts from the recording
-    // (or, unless forced, before replaying anything when it was made with other rules), 2 when the
+    // (a digest that differs or that is missing where one is due, or no digest at all to compare;
+    // or, unless forced, before replaying anything when it was made with other rules), 2 when the
     // file is not a readable recording.
     int status = 0;
     std::vector<std::string> lines; // a line for each problem, then the summary
@@ -37,5 +39,20 @@ struct Verification {
     int level = 0;
 };
 Verification verifyRecording(const std::string& path, const Pictures& pictures, bool force = false);
+// The same, each line said on `out` after "crumblet: ": what `--verify` prints. Gives its status.
+int reportVerification(const std::string& path, const Pictures& pictures, bool force, std::ostream& out);
+
+// How a replay without windows went.
+struct HeadlessReplay {
+    std::string divergence; // where the game parted from the recording, or empty
+    bool reachedEnd = false;
+    int digests = 0;
+    std::int64_t gameMs = 0;
+    int level = 0;
+};
+// Replays the recording that `reader` has opened as fast as it goes, up to `gameMsLimit` of game
+// time at most.
+HeadlessReplay replayHeadless(RecordingReader& reader, const Pictures& pictures,
+                              std::int64_t gameMsLimit = std::numeric_limits<std::int64_t>::max());
 
 } // namespace crumblet

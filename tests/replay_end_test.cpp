@@ -55,7 +55,10 @@ TEST(ReplayStack, AnExceptionOfTheReplayReachesItsCaller)
 
 class WatchedBoxes final : public Replayer::BoxesShown {
 public:
-    void open(const std::string&, const std::string& caption, const std::string&) override { shown.push_back(caption); }
+    void open(const std::string&, BoxIcon, const std::string& caption, const std::string&) override
+    {
+        shown.push_back(caption);
+    }
     void close() override { shown.pop_back(); }
     std::vector<std::string> shown;
 };

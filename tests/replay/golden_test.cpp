@@ -4,7 +4,7 @@
 #include "every_tick_replay.h"
 #include "golden_coverage.h"
 #include "golden_set.h"
-#include "picture_resources.h"
+#include "test_pictures.h"
 #include "verification.h"
 #include "rules_revision.h"
 #include "temp_folder.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -43,7 +44,7 @@ class GoldenRecording : public ::testing::TestWithParam<test::GoldenRecording> {
 TEST_P(GoldenRecording, ReplaysAlikeWithEveryTickRunAndWithSettledTicksSkipped)
 {
     const std::string path = goldenPath(GetParam());
-    const Pictures pictures = loadPictures();
+    const Pictures pictures = test::makeTestPictures();
     const Verification skipping = verifyRecording(path, pictures);
     ASSERT_EQ(skipping.status, 0) << skipping.lines.front();
     const test::EveryTickReplay everyTick = test::replayWithEveryTick(path, pictures);
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Set, GoldenRecording, ::testing::ValuesIn(test::kGolden
 // change of the rules must not quietly stop guarding one.
 TEST(GoldenSet, GoesThroughEverySubsystem)
 {
-    const Pictures pictures = loadPictures();
+    const Pictures pictures = test::makeTestPictures();
     std::array<int, test::kCoveredNames.size()> seen{};
     for (const auto& golden : test::kGoldenSet) {
         const test::Coverage coverage = test::replayCoverage(goldenPath(golden), pictures);
@@ -109,7 +110,7 @@ TEST_P(RecordingHeader, IsAnsweredBeforeAnythingIsReplayed)
     const std::string path = (folder.path() / "game.rec").string();
     std::ofstream(path) << text;
 
-    const Verification v = verifyRecording(path, loadPictures(), h.force);
+    const Verification v = verifyRecording(path, test::makeTestPictures(), h.force);
     EXPECT_EQ(v.status, h.status);
     ASSERT_FALSE(v.lines.empty());
     EXPECT_EQ(v.lines.front(), path + h.line);
@@ -125,13 +126,92 @@ INSTANTIATE_TEST_SUITE_P(
     Headers, RecordingHeader,
     ::testing::Values(
         Header{"this game's", kRules, kRules, false, 0, ": 268.8 s of game time replayed, level 1, 270 digests compared, all equal", true},
-        Header{"older format", "crumblet-recording 3\n", "crumblet-recording 2\n", false, 2,
-               ":1: is in recording format 2, older than this game reads (3)", false},
-        Header{"newer format", "crumblet-recording 3\n", "crumblet-recording 4\n", false, 2,
-               ":1: is in recording format 4, newer than this game reads (3)", false},
+        Header{"older format", "crumblet-recording 4\n", "crumblet-recording 3\n", false, 2,
+               ":1: is in recording format 3, older than this game reads (4)", false},
+        Header{"newer format", "crumblet-recording 4\n", "crumblet-recording 5\n", false, 2,
+               ":1: is in recording format 5, newer than this game reads (4)", false},
         Header{"other revision", kRules, kOtherRules, false, 1, kOtherRulesSaid, false},
         Header{"other revision forced", kRules, kOtherRules, true, 0, kOtherRulesSaid, true},
         Header{"missing revision", kRules, "\n", false, 2, ":3: has no rules revision line", false}),
+    test::PrintedName());
+
+// A golden recording damaged as a file may be: what --verify answers, and where the replay stops.
+struct Damage {
+    const char* name;
+    std::function<std::string(std::string)> damage;
+    int status;
+    std::string said;       // held by the first line --verify prints
+    std::int64_t stopsBy;   // the replay runs no further in game time (ms)
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+std::string withoutLines(std::string text, const std::string& holding, int only = -1)
+{
+    std::string out;
+    std::istringstream lines(text);
+    int seen = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(holding) == std::string::npos || (only >= 0 && seen++ != only))
+            out += line + '\n';
+    return out;
+}
+
+class DamagedRecording : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedRecording, PartsWhereItIsDamagedOrVerifiesAsItWas)
+{
+    const Damage& d = GetParam();
+    const test::TempFolder folder;
+    const std::string path = (folder.path() / "game.rec").string();
+    std::ofstream(path, std::ios::binary) << d.damage(goldenText());
+
+    const Verification v = verifyRecording(path, test::makeTestPictures());
+    EXPECT_EQ(v.status, d.status);
+    ASSERT_FALSE(v.lines.empty());
+    EXPECT_NE(v.lines.front().find(d.said), std::string::npos) << v.lines.front();
+    EXPECT_LE(v.gameMs, d.stopsBy);
+}
+
+const std::string kNoDigest = "the recording has no digest for the second from ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedRecording,
+    ::testing::Values(
+        // Nothing compared is nothing verified: it parts once the first second is over.
+        Damage{"no digests", [](std::string text) { return withoutLines(text, " digest "); }, 1,
+               ": parts from the recording at 1734 ms, line 14: " + kNoDigest + "1234 ms, where the game would run on to 1784 ms",
+               500},
+        // The 100th, taken at 100,235 ms; the next second's is still there.
+        Damage{"a due digest missing in the middle", [](std::string text) { return withoutLines(text, " digest ", 99); }, 1,
+               ": parts from the recording at 100734 ms, line 783: " + kNoDigest + "100234 ms, where the game would run on to 100784 ms",
+               99'500},
+        // Cut after the prompt opened, and one line at a time some three years on.
+        Damage{"a far time",
+               [](std::string text) {
+                   std::size_t at = 0;
+                   for (int line = 0; line < 12; ++line)
+                       at = text.find('\n', at) + 1;
+                   return text.substr(0, at) + "99999999999 - input FormKeyDown 100\n";
+               },
+               1, kNoDigest + "2234 ms", 1'500},
+        Damage{"CRLF line ends",
+               [](std::string text) {
+                   std::string out;
+                   for (const char c : text)
+                       out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+                   return out;
+               },
+               0, ": 268.8 s of game time replayed, level 1, 270 digests compared, all equal", 268'800},
+        // The first digest as format 3 computed it, in a recording that says it is of format 4.
+        Damage{"a digest of the older format",
+               [](std::string text) { return text.replace(text.find("e8f8274a0c4a3f5b"), 16, "73c5a3b1fbbd9a39"); }, 1,
+               ": parts from the recording at 1235 ms, line 10: the game's state differs from the recording's (digest "
+               "e8f8274a0c4a3f5b, recorded 73c5a3b1fbbd9a39)",
+               1},
+        Damage{"no digest at all, and its end before the first second",
+               [](std::string text) { return withoutLines(text.substr(0, text.find("1284 -")), " digest ") + "1240 - end\n"; }, 1,
+               ": the recording holds no digest to compare the game with", 6}),
     test::PrintedName());
 
 } // namespace

@@ -11,7 +11,7 @@
 namespace crumblet {
 namespace {
 
-const std::string kHeader = "crumblet-recording 3\ngame 2.0\nrules 1\nclock 100\n";
+const std::string kHeader = "crumblet-recording " + std::to_string(kRecordingFormat) + "\ngame 2.0\nrules 1\nclock 100\n";
 
 std::vector<Event> readAll(RecordingReader& reader)
 {
@@ -104,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"empty", "", 1, "is empty"},
         Malformed{"not ours", "GIF89a\x01\x02\n", 1, "is not a recording of this game"},
         Malformed{"header cut off", "crumblet-recor", 1, "is not a recording of this game"},
-        Malformed{"newer format", "crumblet-recording 4\ngame 9.0\nclock 0\n", 1, "format 4, newer than this game reads (3)"},
-        Malformed{"older format", "crumblet-recording 2\ngame 2.0\nclock 0\n100 0 end\n", 1, "format 2, older than this game reads (3)"},
+        Malformed{"newer format", "crumblet-recording 5\ngame 9.0\nclock 0\n", 1, "format 5, newer than this game reads (4)"},
+        Malformed{"older format", "crumblet-recording 3\ngame 2.0\nclock 0\n100 0 end\n", 1, "format 3, older than this game reads (4)"},
         Malformed{"format not a number", "crumblet-recording one\n", 1, "no readable format version"},
-        Malformed{"no game version", "crumblet-recording 3\nclock 0\n", 2, "no game version"},
-        Malformed{"no clock", "crumblet-recording 3\ngame 2.0\nrules 1\n100 - end\n", 4, "no start clock"},
-        Malformed{"no rules revision", "crumblet-recording 3\ngame 2.0\nclock 0\n", 3, "no rules revision line"},
-        Malformed{"rules revision zero", "crumblet-recording 3\ngame 2.0\nrules 0\nclock 0\n", 3, "no rules revision line"},
-        Malformed{"negative clock", "crumblet-recording 3\ngame 2.0\nrules 1\nclock -1\n", 4, "no start clock"},
+        Malformed{"no game version", "crumblet-recording 4\nclock 0\n", 2, "no game version"},
+        Malformed{"no clock", "crumblet-recording 4\ngame 2.0\nrules 1\n100 - end\n", 4, "no start clock"},
+        Malformed{"no rules revision", "crumblet-recording 4\ngame 2.0\nclock 0\n", 3, "no rules revision line"},
+        Malformed{"rules revision zero", "crumblet-recording 4\ngame 2.0\nrules 0\nclock 0\n", 3, "no rules revision line"},
+        Malformed{"negative clock", "crumblet-recording 4\ngame 2.0\nrules 1\nclock -1\n", 4, "no start clock"},
         Malformed{"too few words", kHeader + "100 0\n", 5, "needs a time, its place among the ticks and a kind"},
         Malformed{"time not a number", kHeader + "1e3 0 end\n", 5, "the time \"1e3\" is not one"},
         Malformed{"time with a leading zero", kHeader + "0100 - end\n", 5, "is not one"},
