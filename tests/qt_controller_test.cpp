@@ -45,9 +45,9 @@ void hold(test::PlayingWindow& p, HolderKind kind, bool down, QWidget* keysGoTo 
     switch (kind) {
     case HolderKind::KeyWithScanCode: sendKey(target, type, Qt::Key_6, Qt::KeypadModifier, 85); break;
     case HolderKind::KeyWithoutScanCode: sendKey(target, type, Qt::Key_Right, Qt::NoModifier, 0); break;
-    case HolderKind::DpadDirection: p.window.controllers().button(0, PadButton::DpadRight, down); break;
-    case HolderKind::Button: p.window.controllers().button(0, PadButton::West, down); break;
-    case HolderKind::Stick: p.window.controllers().axis(0, PadAxis::LeftX, down ? 0.9 : 0.0); break;
+    case HolderKind::DpadDirection: p.pads.button(0, PadButton::DpadRight, down); break;
+    case HolderKind::Button: p.pads.button(0, PadButton::West, down); break;
+    case HolderKind::Stick: p.pads.axis(0, PadAxis::LeftX, down ? 0.9 : 0.0); break;
     }
 }
 
@@ -63,7 +63,7 @@ private slots:
     void aControllerPlaysAsTheKeypad()
     {
         test::PlayingWindow p;
-        ControllerMapping& pads = p.window.controllers();
+        ControllerMapping& pads = p.pads;
         pads.button(0, PadButton::DpadLeft, true);
         QVERIFY(p.fx.game.timers.lrctl.enabled());
         QCOMPARE(p.state.walkStep, -10);
@@ -83,9 +83,9 @@ private slots:
     void anUnpluggedControllerLetsGo()
     {
         test::PlayingWindow p;
-        p.window.controllers().button(3, PadButton::DpadRight, true);
+        p.pads.button(3, PadButton::DpadRight, true);
         QVERIFY(p.fx.game.timers.lrctl.enabled());
-        p.window.controllers().unplugged(3);
+        p.pads.unplugged(3);
         QVERIFY(!p.fx.game.timers.lrctl.enabled());
         QCOMPARE(p.taken(), (Inputs{down(key::Numpad6), up(key::Numpad6)}));
     }
@@ -94,7 +94,7 @@ private slots:
     void aCodeHeldOnTwoControllersAndAKeyGoesUpWithTheLast()
     {
         test::PlayingWindow p;
-        ControllerMapping& pads = p.window.controllers();
+        ControllerMapping& pads = p.pads;
         pads.button(0, PadButton::DpadRight, true);
         pads.axis(1, PadAxis::LeftX, 0.9);
         pressRight(p.window, QEvent::KeyPress);
@@ -112,7 +112,7 @@ private slots:
     void controllersPlayOnlyWhileAWindowOfTheGameIsActive()
     {
         test::PlayingWindow p;
-        ControllerMapping& pads = p.window.controllers();
+        ControllerMapping& pads = p.pads;
         pads.button(0, PadButton::South, true);
         QWidget shop; // a window of the game's own
         test::activateAnother(shop);
@@ -137,7 +137,7 @@ private slots:
     void nothingReachesTheRulesWhileABoxIsOpen()
     {
         test::PlayingWindow p;
-        ControllerMapping& pads = p.window.controllers();
+        ControllerMapping& pads = p.pads;
         pads.button(0, PadButton::West, true);
         p.taken();
         QVERIFY(test::whileABoxIsOpen([&] {
@@ -217,7 +217,7 @@ private slots:
     {
         test::PlayingWindow p;
         p.disablePad();
-        ControllerMapping& pads = p.window.controllers();
+        ControllerMapping& pads = p.pads;
         pads.button(0, PadButton::DpadLeft, true);
         pads.button(0, PadButton::West, true);
         QVERIFY(!p.fx.game.timers.lrctl.enabled());
