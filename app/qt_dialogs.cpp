@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <iostream>
 
 namespace crumblet {
@@ -24,13 +26,17 @@ QString cancel() { return QCoreApplication::translate("Boxes", "キャンセル"
 // Room beside the caption for what the window manager puts there: its icon and up to three buttons.
 constexpr int kCaptionButtonsRoom = 96;
 
-// The window manager draws the caption in a font of its own; a box at least as wide as the caption
-// in the game's font, bold, with that room shows it whole.
+// The window manager draws the caption in a font of its own, bold as a rule: the desktop's title
+// font where the desktop names one, which is wider than the game's for Latin letters. A box as wide
+// as the caption in the wider of the two, with that room, shows it whole in either language.
 int captionWidth(const QDialog& dialog)
 {
-    QFont font = dialog.font();
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(dialog.windowTitle()) + kCaptionButtonsRoom;
+    int widest = 0;
+    for (QFont font : {dialog.font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+        font.setBold(true);
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(dialog.windowTitle()));
+    }
+    return widest + kCaptionButtonsRoom;
 }
 
 // The boxes are fixed-size dialogs: a close button, nothing to minimise, maximise or resize.
@@ -126,6 +132,7 @@ int QtDialogs::run(QDialog& box)
 {
     QtPump pump(scheduler_);
     BoxRecall recall(box);
+    keys_.guard(box);
     return box.exec();
 }
 

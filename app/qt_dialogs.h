@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs.h"
+#include "key_focus_guard.h"
 #include "replayer.h"
 #include "scheduler.h"
 
@@ -27,12 +28,13 @@ public:
     void errorReport(const std::string& message) override;
 
 private:
-    // Runs the box modally; the game's timers tick meanwhile, and a click on any of the game's
-    // windows brings the box back.
+    // Runs the box modally; the game's timers tick meanwhile, a click on any of the game's windows
+    // brings the box back, and a key held from before it opened does not answer it.
     int run(QDialog& box);
 
     Scheduler& scheduler_;
     std::string recording_;
+    KeyFocusGuard keys_;
 };
 
 // A replay's boxes: shown as the game showed them while the recording has them open, answering

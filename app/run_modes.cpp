@@ -97,7 +97,7 @@ int play(int argc, char** argv, const CommandLine& line)
     SplashWindow form4(form1, form3);
     QtCursor cursor;
     const AttachedPorts windows(game.ports, assembled.ports({&form1, &cursor, &form2}));
-    const auto controllers = readControllers(form1.controllers());
+    const auto controllers = readControllers(form1.controllerInput());
     QtStartupWindows startup(form3, form4);
     // Once every window exists: a failed load's error box runs the timers, and they reach the windows.
     assembled.start(startup);

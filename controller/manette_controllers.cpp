@@ -34,9 +34,16 @@ Name named(const Table& table, guint16 code, Name other)
     return other;
 }
 
+// Whether the toolkit's event loop runs GLib's main loop; without it the library reads nothing.
+bool loopRunsGlib()
+{
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
+}
+
 } // namespace
 
-ManetteControllers::ManetteControllers(ControllerMapping& mapping) : mapping_(mapping), monitor_(manette_monitor_new())
+ManetteControllers::ManetteControllers(ControllerSink& sink) : mapping_(sink), monitor_(manette_monitor_new())
 {
     g_signal_connect(monitor_, "device-connected", G_CALLBACK(&ManetteControllers::connected), this);
     g_signal_connect(monitor_, "device-disconnected", G_CALLBACK(&ManetteControllers::disconnected), this);
@@ -55,16 +62,10 @@ ManetteControllers::~ManetteControllers()
     g_object_unref(monitor_);
 }
 
-bool ManetteControllers::loopRunsGlib()
+std::unique_ptr<ManetteControllers> readControllers(ControllerSink& sink)
 {
-    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
-}
-
-std::unique_ptr<ManetteControllers> readControllers(ControllerMapping& mapping)
-{
-    if (ManetteControllers::loopRunsGlib())
-        return std::make_unique<ManetteControllers>(mapping);
+    if (loopRunsGlib())
+        return std::make_unique<ManetteControllers>(sink);
     std::cerr << "crumblet: game controllers are not read: Qt's event loop does not run GLib's here\n";
     return nullptr;
 }

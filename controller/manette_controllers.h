@@ -12,19 +12,16 @@ union _ManetteEvent;
 namespace crumblet {
 
 // The game controllers plugged in at start and later, read by libmanette (evdev, hot-plugging, and
-// the community database that gives each make's buttons their standard names) and handed to the
-// mapping as their events come. The library watches and reads through sources on GLib's main loop,
-// which the toolkit's event loop runs on Linux: nothing polls, and nothing wakes while no controller
-// is plugged in or touched.
+// the community database that gives each make's buttons their standard names) and played as the
+// keypad into the sink through their mapping as their events come. The library watches and reads
+// through sources on GLib's main loop, which the toolkit's event loop runs on Linux: nothing polls,
+// and nothing wakes while no controller is plugged in or touched.
 class ManetteControllers {
 public:
-    explicit ManetteControllers(ControllerMapping& mapping);
+    explicit ManetteControllers(ControllerSink& sink);
     ~ManetteControllers();
     ManetteControllers(const ManetteControllers&) = delete;
     ManetteControllers& operator=(const ManetteControllers&) = delete;
-
-    // Whether the toolkit's event loop runs GLib's main loop; without it the library reads nothing.
-    static bool loopRunsGlib();
 
 private:
     static void connected(_ManetteMonitor*, _ManetteDevice* device, void* self);
@@ -35,14 +32,14 @@ private:
     void plug(_ManetteDevice* device);
     int numberOf(_ManetteDevice* device) const;
 
-    ControllerMapping& mapping_;
+    ControllerMapping mapping_;
     _ManetteMonitor* monitor_ = nullptr;
     std::map<_ManetteDevice*, int> devices_; // each controller by the number it plays under
     int nextNumber_ = 0;
 };
 
-// The controllers read for the mapping from now on; none, said on the error stream, where the
-// toolkit's event loop is not GLib's (Qt built without it, or QT_NO_GLIB set).
-std::unique_ptr<ManetteControllers> readControllers(ControllerMapping& mapping);
+// The controllers read and played into the sink from now on; none, said on the error stream, where
+// the toolkit's event loop is not GLib's (Qt built without it, or QT_NO_GLIB set).
+std::unique_ptr<ManetteControllers> readControllers(ControllerSink& sink);
 
 } // namespace crumblet

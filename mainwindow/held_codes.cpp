@@ -11,7 +11,8 @@ void HeldCodes::press(Holder holder, int code)
 {
     const auto own = std::find_if(held_.begin(), held_.end(), [&](const Hold& h) { return h.holder == holder; });
     if (own != held_.end()) {
-        run_({Handler::FormKeyDown, own->code});
+        own->silenced = false;
+        down(own->code);
         return;
     }
     if (code == 0)
@@ -19,7 +20,7 @@ void HeldCodes::press(Holder holder, int code)
     const bool first = !holds(code);
     held_.push_back({holder, code});
     if (first)
-        run_({Handler::FormKeyDown, code});
+        down(code);
 }
 
 bool HeldCodes::release(Holder holder)
@@ -29,32 +30,70 @@ bool HeldCodes::release(Holder holder)
         return false;
     const int code = own->code;
     held_.erase(own);
-    if (!holds(code))
-        run_({Handler::FormKeyUp, code});
+    if (!holds(code) && std::find(down_.begin(), down_.end(), code) != down_.end())
+        up(code);
     return true;
+}
+
+void HeldCodes::lose(Holder holder)
+{
+    std::erase_if(held_, [&](const Hold& h) { return h.holder == holder; });
+}
+
+void HeldCodes::releaseUnheld(int code)
+{
+    if (!holds(code))
+        up(code);
 }
 
 bool HeldCodes::holds(int code) const
 {
-    return std::any_of(held_.begin(), held_.end(), [code](const Hold& h) { return h.code == code; });
+    return std::any_of(held_.begin(), held_.end(), [code](const Hold& h) { return h.code == code && !h.silenced; });
 }
 
 void HeldCodes::releaseAll()
 {
-    // Taken first: a key-up may open a box, whose focus change lands here again.
-    const std::vector<Hold> held = std::exchange(held_, {});
-    std::vector<int> released;
-    for (const Hold& h : held) {
-        if (std::find(released.begin(), released.end(), h.code) != released.end())
-            continue;
-        released.push_back(h.code);
-        run_({Handler::FormKeyUp, h.code});
+    // Silenced first: a key-up may open a box, whose focus change lands here again.
+    std::vector<int> codes;
+    for (Hold& h : held_) {
+        if (!h.silenced && std::find(codes.begin(), codes.end(), h.code) == codes.end())
+            codes.push_back(h.code);
+        h.silenced = true;
     }
+    for (const int code : codes)
+        up(code);
 }
 
-void HeldCodes::forgetAll()
+void HeldCodes::silenceAll()
 {
-    held_.clear();
+    for (Hold& h : held_)
+        h.silenced = true;
+}
+
+void HeldCodes::resume()
+{
+    std::vector<int> codes;
+    for (Hold& h : held_) {
+        if (h.silenced && h.holder.releaseAlwaysSeen()) {
+            h.silenced = false;
+            codes.push_back(h.code);
+        }
+    }
+    for (const int code : codes)
+        down(code);
+}
+
+void HeldCodes::down(int code)
+{
+    if (std::find(down_.begin(), down_.end(), code) == down_.end())
+        down_.push_back(code);
+    run_({Handler::FormKeyDown, code});
+}
+
+void HeldCodes::up(int code)
+{
+    std::erase(down_, code);
+    run_({Handler::FormKeyUp, code});
 }
 
 } // namespace crumblet

@@ -36,7 +36,6 @@ MainWindow::MainWindow(GameState& state, RunInput run)
                                            std::array<QToolButton*, 5>{ui_->SpeedButton1, ui_->SpeedButton2,
                                                                        ui_->SpeedButton3, ui_->SpeedButton4,
                                                                        ui_->SpeedButton5});
-    controllers_ = std::make_unique<ControllerMapping>(*input_);
     bind(state);
 }
 

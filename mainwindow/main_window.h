@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controller_mapping.h"
 #include "game_state.h"
 #include "input.h"
 #include "player_input.h"
@@ -28,8 +27,8 @@ public:
     void present(const Surface& backBuffer, const std::vector<Rect>& changed) override;
     void bringToFront() override;
 
-    // Where the controllers' buttons and sticks go to play.
-    ControllerMapping& controllers() { return *controllers_; }
+    // Where the controllers, played as the keypad, go to play.
+    ControllerSink& controllerInput() { return *input_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,7 +43,6 @@ private:
     std::unique_ptr<Ui::Form1> ui_;
     std::vector<Watch> watches_;
     std::unique_ptr<PlayerInput> input_;
-    std::unique_ptr<ControllerMapping> controllers_;
     const Surface* presented_ = nullptr;
 };
 

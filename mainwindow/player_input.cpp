@@ -1,6 +1,7 @@
 #include "player_input.h"
 
 #include "key_bindings.h"
+#include "key_identity.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,7 +48,7 @@ void PlayerInput::key(const QKeyEvent& event, bool down)
 {
     if (!window_.isActiveWindow() || !noBoxOpen())
         return;
-    const Holder holder{Holder::kKeyboard, event.nativeScanCode()};
+    const Holder holder{Holder::kKeyboard, keyIdentity(event)};
     const int code = keypadCodeOf(event);
     if (down) {
         held_.press(holder, code);
@@ -56,8 +57,8 @@ void PlayerInput::key(const QKeyEvent& event, bool down)
     if (event.isAutoRepeat() || held_.release(holder))
         return;
     // A key pressed while its press was lost (to a box, or to another window) comes up as what it is.
-    if (code != 0 && !held_.holds(code))
-        run_({Handler::FormKeyUp, code});
+    if (code != 0)
+        held_.releaseUnheld(code);
 }
 
 void PlayerInput::controlDown(int device, std::uint32_t control, int code)
@@ -71,15 +72,17 @@ void PlayerInput::controlUp(int device, std::uint32_t control)
     if (noBoxOpen())
         held_.release({device, control});
     else
-        held_.forgetAll(); // the box takes every release, also before it has the focus
+        held_.lose({device, control}); // the box takes the release, also before it has the focus
 }
 
 void PlayerInput::focusMoved(QWindow* now)
 {
     // The box may have the focus before the toolkit counts it as open.
     if (!noBoxOpen() || (now && now->modality() != Qt::NonModal))
-        held_.forgetAll(); // whatever is let go inside it is lost to the rules
-    else if (now != window_.windowHandle())
+        held_.silenceAll(); // a release inside it is lost to the rules; one after it is not
+    else if (now == window_.windowHandle())
+        held_.resume();
+    else
         held_.releaseAll();
 }
 

@@ -25,13 +25,15 @@ bool noBoxOpen();
 // windows is.
 //
 // Keys and controllers play as keypad keys (keypadCodeOf, ControllerMapping): every press is a
-// key-down (a held key repeats as presses only, see useDetectableAutoRepeat in window_system.h) and each release a
-// key-up. A release belongs to the key that went down: a key still counts as the binding it pressed
-// when it comes up after NumLock changed meanwhile. Where the server repeats a held key as
-// release-press pairs after all, the releases Qt flags as auto-repeat are dropped. When the main
-// window stops being the active one, every key and controller it holds is let go at that moment,
-// unless a box of the game took the focus: then, as the rules have it, whatever is let go inside the
-// box is lost to them.
+// key-down (a held key repeats as presses only, see useDetectableAutoRepeat in window_system.h) and
+// each release a key-up. A release belongs to the key that went down (keyIdentity): a key still
+// counts as the binding it pressed when it comes up after NumLock changed meanwhile. Where the server
+// repeats a held key as release-press pairs after all, the releases Qt flags as auto-repeat are
+// dropped. When the main window stops being the active one, every key and controller it holds is let
+// go at that moment, unless a box of the game took the focus: then, as the rules have it, whatever is
+// let go inside the box is lost to them, and what is let go after it comes up then. A controller
+// still held when the main window is active again plays on at once, as a held key does with its next
+// repeat.
 //
 // The pad is tracked by itself rather than by the buttons: any mouse button presses a pad button, no
 // new press is taken while the pad is disabled, and the release of a press made before the pad was

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input.h"
+#include "key_focus_guard.h"
 #include "ports.h"
 #include "shop_rules.h"
 
@@ -15,7 +16,8 @@ class Form2;
 namespace crumblet {
 
 // The shop: coins and diamonds exchanged for items. Created hidden with the other windows; the
-// status window's coin and diamond pictures open it, and the game runs on while it is open.
+// status window's coin and diamond pictures open it, and the game runs on while it is open. A key
+// held on the game as it opens buys nothing.
 class ShopWindow final : public QWidget, public ShopPort {
 public:
     ShopWindow(ShopState& state, RunInput run);
@@ -34,6 +36,7 @@ private:
     RunInput run_;
     std::unique_ptr<Ui::Form2> ui_;
     std::vector<Watch> watches_;
+    KeyFocusGuard keys_;
 };
 
 } // namespace crumblet

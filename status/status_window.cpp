@@ -50,6 +50,8 @@ StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::
     // Nothing here uses the keyboard: clicking a picture leaves the keys with the game window.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Never the active window, so the pictures' tool tips would never show otherwise.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFixedSize(170, 261);
     setAccessibleName(windowTitle());
     const std::pair<PictureView*, const char*> pictures[] = {{ui_->it7, "it7"}, {ui_->it5, "it5"}, {ui_->it6, "status_it6"},

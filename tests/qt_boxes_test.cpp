@@ -1,15 +1,20 @@
 // The game's boxes with the real Qt dialogs and clock: the level-clear box keeps input away from
 // the game while it is open and counts as OK however the player closes it; a failure that escapes
-// a handler comes up in the stop box and the game goes on.
+// a handler comes up in the stop box and the game goes on; a key held from before a box or the
+// shop opened does not answer it.
 #include "main_window.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
 #include "qt_wait.h"
+#include "shop_window.h"
 #include "startup.h"
 #include "test_pictures.h"
 
 #include <QAbstractButton>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 #include <stdexcept>
@@ -67,7 +72,81 @@ struct SeenBox {
     }
 };
 
+// A key as the X server sends it, by its key code.
+struct Key {
+    quint32 scanCode;
+    int qtKey;
+    bool keypad;
+    const char* text;
+};
+
+const Key kSpace{65, Qt::Key_Space, false, " "};
+const Key kReturn{36, Qt::Key_Return, false, "\r"};
+const Key kKeypadEnter{104, Qt::Key_Enter, true, "\r"};
+const Key kKeypad5{84, Qt::Key_5, true, "5"};
+
+// The key's event as the window system hands it to a window, which passes it to its focus widget.
+void sendKey(QWidget& window, QEvent::Type type, const Key& key)
+{
+    QKeyEvent event(type, key.qtKey, key.keypad ? Qt::KeypadModifier : Qt::NoModifier, key.scanCode, 0, 0,
+                    QString::fromLatin1(key.text));
+    QApplication::sendEvent(window.windowHandle(), &event);
+}
+
+// Counts the key events that reach the widgets of one window.
+class KeysReaching final : public QObject {
+public:
+    explicit KeysReaching(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// What a key held from before did in a box or the shop, and what a fresh press and release did.
+struct Answered {
+    int heldReached = -1;      // key events of the held key that reached the window's widgets
+    bool openAfterHeld = false;
+    int freshReached = -1;
+    bool closedByFresh = false;
+};
+
+// Plays the key into the window that has just opened: repeated and let go, then pressed afresh.
+Answered playInto(QWidget& window, const Key& key)
+{
+    Answered a;
+    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }, 2000))
+        return a;
+    KeysReaching reaching(window);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        sendKey(window, QEvent::KeyPress, key);
+    sendKey(window, QEvent::KeyRelease, key);
+    QCoreApplication::processEvents();
+    a.heldReached = reaching.count;
+    a.openAfterHeld = window.isVisible();
+    sendKey(window, QEvent::KeyPress, key);
+    if (window.isVisible())
+        sendKey(window, QEvent::KeyRelease, key);
+    QCoreApplication::processEvents();
+    a.freshReached = reaching.count - a.heldReached;
+    a.closedByFresh = !window.isVisible();
+    if (window.isVisible())
+        window.close();
+    return a;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Key)
 
 class BoxesTest : public QObject {
     Q_OBJECT
@@ -137,6 +216,76 @@ private slots:
         QVERIFY(g.game.timers.Timer5.enabled());
         QVERIFY(g.game.timers.Timer7.enabled());
         QCOMPARE(g.state.elapsedSeconds, 0);
+    }
+
+    // A box opens, or the shop, while a key is held on the game: the key's repeats and its release
+    // reach nothing there; pressed afresh it does what it does there (the keys that a button takes
+    // answer the box).
+    void aKeyHeldFromBeforeDoesNotAnswerABox_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<bool>("answers");
+        const std::pair<const char*, Key> keys[] = {
+            {"Space", kSpace}, {"Return", kReturn}, {"keypad Enter", kKeypadEnter}, {"keypad 5", kKeypad5}};
+        for (const char* window : {"level clear", "refusal", "error", "prompt", "shop"}) {
+            const QString w = QString::fromLatin1(window);
+            for (const auto& [name, key] : keys) {
+                // A box's button takes Space, Return and Enter; the prompt types Space and 5, and the
+                // shop's focused OK button takes Space alone.
+                const bool answers = w == QLatin1String("shop")     ? key.qtKey == Qt::Key_Space
+                                     : w == QLatin1String("prompt") ? key.text[0] == '\r'
+                                                                     : key.qtKey != Qt::Key_5;
+                QTest::addRow("%s, %s", window, name) << w << key << answers;
+            }
+        }
+    }
+
+    void aKeyHeldFromBeforeDoesNotAnswerABox()
+    {
+        QFETCH(QString, window);
+        QFETCH(Key, key);
+        QFETCH(bool, answers);
+        QtClock clock;
+        Scheduler scheduler(clock);
+        QtDialogs dialogs(scheduler);
+        std::vector<Input> bought;
+        ShopState shopState;
+        ShopWindow shop(shopState, [&](const Input& in) { bought.push_back(in); });
+        shop.findChild<QPushButton*>(QStringLiteral("Button1"))->setFocus(); // its OK
+        QWidget game;
+        game.show();
+        QApplication::setActiveWindow(&game);
+        QVERIFY(QTest::qWaitForWindowActive(&game));
+        sendKey(game, QEvent::KeyPress, key); // held on the game
+
+        Answered a;
+        std::string typed = "none";
+        if (window == QLatin1String("shop")) {
+            shop.open();
+            a = playInto(shop, key);
+        } else {
+            QTimer::singleShot(0, [&] {
+                if (QWidget* box = test::openBox())
+                    a = playInto(*box, key);
+            });
+            if (window == QLatin1String("level clear"))
+                dialogs.messageBox("レベル1クリア!!  ", "レベル1クリア!!", BoxIcon::Information);
+            else if (window == QLatin1String("refusal"))
+                dialogs.messageBox("体力が100なので実行できません。", "ERROR", BoxIcon::Error);
+            else if (window == QLatin1String("error"))
+                dialogs.errorReport("不明なエラーが発生しました。");
+            else
+                typed = dialogs.inputBox("開始レベル設定", "開始レベルを入力してください(1-2500)：", 255);
+        }
+        QCOMPARE(a.heldReached, 0);
+        QVERIFY2(a.openAfterHeld, "the held key answered");
+        QVERIFY2(a.freshReached >= 1, "a fresh press did not reach the window");
+        QCOMPARE(a.closedByFresh, answers);
+        if (window == QLatin1String("prompt") && answers)
+            QCOMPARE(typed, std::string()); // the held key typed nothing
+        for (const Input& in : bought) // the shop was shown and hidden, and sold nothing
+            QVERIFY(in.handler == Handler::ShopFormShow || in.handler == Handler::ShopFormHide);
     }
 
     void aFailureInAnInputHandlerIsReportedAndTheGameGoesOn()

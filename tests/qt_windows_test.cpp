@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -268,6 +269,25 @@ private slots:
         }
         QCOMPARE(accessibleName(window.findChild<QWidget*>(QStringLiteral("tai"))), qs("体力"));
         QCOMPARE(accessibleName(window.findChild<QWidget*>(QStringLiteral("pansp"))), qs("食べたパンの数"));
+    }
+
+    // The status window is never the active one: its pictures' tool tips show while the game's
+    // window is.
+    void aPicturesToolTipShowsWhileAnotherWindowIsActive()
+    {
+        StatusWindowState state;
+        StatusWindow window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget game;
+        game.show();
+        QApplication::setActiveWindow(&game);
+        QVERIFY(QTest::qWaitForWindowActive(&game));
+        auto* net = window.findChild<QWidget*>(QStringLiteral("it1"));
+        QTest::mouseMove(net, QPoint(10, 10));
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+        QCOMPARE(QToolTip::text(), net->toolTip());
+        QVERIFY(game.isActiveWindow());
     }
 
     void mainWindowIsFixedWithMinimiseButNoMaximise()

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -391,10 +392,13 @@ private slots:
         EXPECT_NONE(cut);
         if (english)
             EXPECT_NONE(japanese);
-        // The caption shows whole in a bold title beside a window manager's icon and buttons.
-        QFont bold = QApplication::font();
-        bold.setBold(true);
-        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 4 * 24, qPrintable(title));
+        // The caption shows whole in a bold title beside a window manager's icon and buttons, in the
+        // game's font and in the desktop's title font.
+        for (QFont bold : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+            bold.setBold(true);
+            QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 4 * 24,
+                     qPrintable(QStringLiteral("%1 in %2").arg(title, bold.toString())));
+        }
         buttons.sort();
         const QString cancel = english ? QStringLiteral("Cancel") : QString::fromUtf8("キャンセル");
         QStringList expected{QStringLiteral("OK")};

@@ -7,6 +7,8 @@
 
 #include <xcb/xcb.h>
 
+#include <iostream>
+
 namespace crumblet {
 
 xcb_connection_t* x11Connection()
@@ -16,10 +18,12 @@ xcb_connection_t* x11Connection()
     return c && !xcb_connection_has_error(c) ? c : nullptr;
 }
 
-bool useDetectableAutoRepeat()
+void useDetectableAutoRepeat()
 {
     xcb_connection_t* c = x11Connection();
-    return c && xkbDetectableAutoRepeat(c) != 0;
+    if (c && xkbDetectableAutoRepeat(c) == 0)
+        std::cerr << "crumblet: the X server does not tell held keys from keys pressed again (no detectable "
+                     "auto-repeat): a held key may now and then stop for a moment\n";
 }
 
 void bringForward(QWidget& window)

@@ -6,6 +6,7 @@
   box      prints the texts of a message box, found by its caption (AT-SPI)
   checked  succeeds when the option button with this caption is selected (AT-SPI)
   pad      waits until the five pad buttons of a window are all enabled, or all disabled (AT-SPI)
+  tooltip  waits until a tool tip of the program shows the given text (AT-SPI)
   player   prints the player's left edge and picture, found on the screen or in a screenshot
   bread    prints the top-left corner of a bread found on the screen or in a screenshot, if asked
            one that carries a given item
@@ -111,6 +112,19 @@ def pad_buttons(args):
         states = [n.getState().contains(pyatspi.STATE_SENSITIVE) for w in app_windows(args.pid)
                   if w.name == args.window for n in descendants(w) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         return len(states) == 5 and all(s == want for s in states), f"pad buttons enabled: {states}"
+
+    ok, seen = until(time.monotonic() + args.wait, look)
+    print(seen if ok else f"FAIL {seen}")
+    return ok
+
+
+def tool_tip(args):
+    import pyatspi
+
+    def look():
+        tips = [w for w in app_windows(args.pid) if w.getRole() == pyatspi.ROLE_TOOL_TIP]
+        shown = [w.name for w in tips if w.getState().contains(pyatspi.STATE_SHOWING)]
+        return args.text in shown, f"tool tips shown: {shown!r}"
 
     ok, seen = until(time.monotonic() + args.wait, look)
     print(seen if ok else f"FAIL {seen}")
@@ -261,6 +275,10 @@ def main():
     pad.add_argument("--window", required=True)
     pad.add_argument("--enabled", required=True, choices=("yes", "no"))
     pad.add_argument("--wait", type=float, default=5)
+    tooltip = sub.add_parser("tooltip")
+    tooltip.add_argument("--pid", required=True, type=int)
+    tooltip.add_argument("--text", required=True)
+    tooltip.add_argument("--wait", type=float, default=5)
     for command in ("player", "bread"):
         p = sub.add_parser(command)
         p.add_argument("--shot", help="a screenshot; without it the screen is read as it is now")
@@ -271,7 +289,7 @@ def main():
     sub.choices["bread"].add_argument("--item", help="the picture of the item that the bread must carry, e.g. it2")
     args = parser.parse_args()
     run = {"texts": wait_texts, "text": label_text, "labels": all_labels, "box": box_texts, "checked": option_checked, "pad": pad_buttons,
-           "player": find_player, "bread": find_bread}[args.command]
+           "tooltip": tool_tip, "player": find_player, "bread": find_bread}[args.command]
     return 0 if run(args) else 1
 
 

@@ -41,6 +41,10 @@
 #   english  the record scenario with LANGUAGE=en, after a refusal: the prompt, the status window,
 #            the refusal box, the shop and the level-clear box in English, and the recording verifies
 #            and replays as any other (the rules wrote their Japanese texts all along)
+#   space-clear  demonstration mode: the space bar held while the net clears level 1 and let go while
+#            the level-clear box is open: the box stays; Return closes it and level 2 starts
+#   tooltip  the mouse over the net's picture of the status window while the game's window is
+#            active: its tool tip shows
 # Usage: play.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
@@ -364,7 +368,7 @@ scenario() {
     fail "the AT-SPI bus did not start"
   timeout 5 numlockx on || fail "could not switch NumLock on"
   case $name in
-    clear | refusal | shop | items | hold-clear | record | focus-shop) : >admin.key ;;
+    clear | refusal | shop | items | hold-clear | record | focus-shop | space-clear) : >admin.key ;;
     english) : >admin.key && in_english && language=(LANGUAGE=en) ;;
     stun) : >admin.key && level=24 ;;
     windows) : >admin.key && level=5 ;;
@@ -429,6 +433,8 @@ scenario() {
     windows) windows ;;
     record) record_and_replay ;;
     english) refusal && record_and_replay ;;
+    space-clear) space_into_clear ;;
+    tooltip) tool_tip ;;
   esac
   close_and_expect_exit_0 "$main" "$app" 10 || fail "log: $work/app.log"
   app=""
@@ -436,7 +442,7 @@ scenario() {
 }
 
 # ---- Outside: a private X server and D-Bus session for one run ----
-take_arguments "walk tap jump arrows numlock-off focus-away focus-shop controller hold-clear clear refusal shop rival cancel hidpi items stun windows record english" "$@"
+take_arguments "walk tap jump arrows numlock-off focus-away focus-shop controller hold-clear clear refusal shop rival cancel hidpi items stun windows record english space-clear tooltip" "$@"
 require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout xmessage
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"

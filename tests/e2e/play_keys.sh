@@ -120,3 +120,33 @@ controller() {
   expect_standing_at "$stopped" "with the controller unplugged while held"
   echo "unplugged while held: stopped at $stopped"
 }
+
+# The space bar held from before the net eats the level-1 bread, and let go while the level-clear box
+# shows: its repeats and its release answer nothing there, and the box stays; Return then closes it
+# and level 2 starts.
+space_into_clear() {
+  local box
+  focus_main
+  timeout 5 xdotool keydown space
+  hunt_until_level_clear
+  box=$found
+  timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$box"
+  sleep 1 # the key's repeats come to the box meanwhile
+  timeout 5 xdotool keyup space
+  sleep 1
+  is_viewable "$box" || fail "the space bar held from before the level clear closed its box"
+  echo "the space bar held into the level-clear box and let go there: the box stays"
+  answer_box "${T[clear]}" "${T[clear_text]}"
+  status_texts "$LEVEL=${T[level]}2" "$EATEN=0/2" || fail "the status window did not move on to level 2"
+}
+
+# The mouse over the net's picture in the status window while the game's window is the active one:
+# the picture's tool tip shows, and the game's window stays the active one.
+tool_tip() {
+  focus_main
+  timeout 5 xdotool mousemove --sync $((sx + IT1[0])) $((sy + IT1[1]))
+  timeout 20 "$py" "$screen_py" tooltip --pid "$app" --text '網(5秒間）' ||
+    fail "no tool tip over the net's picture"
+  is_active "$main" || fail "the game's window is no longer the active one"
+  echo "the net's tool tip shows over the status window while the game's window is active"
+}

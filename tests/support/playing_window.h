@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller_mapping.h"
 #include "game_fixture.h"
 #include "main_window.h"
 
@@ -15,7 +16,7 @@
 namespace crumblet::test {
 
 // The main window over a started game of level 1, shown and active, noting every input that it
-// hands the rules.
+// hands the rules; controllers mapped into it as the program maps them.
 struct PlayingWindow {
     GameFixture fx;
     std::vector<Input> received;
@@ -23,6 +24,7 @@ struct PlayingWindow {
                           received.push_back(in);
                           fx.game.input(in);
                       }};
+    ControllerMapping pads{window.controllerInput()};
     GameState& state = fx.state;
 
     PlayingWindow()
