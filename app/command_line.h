@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exit_status.h"
+
 #include <optional>
 #include <string>
 
@@ -16,11 +18,6 @@ struct CommandLine {
     std::string replay;          // the recording to show
     bool force = false;          // verify or show a recording made with other rules all the same
 };
-
-// The program's exit statuses besides 0.
-inline constexpr int kExitPartsFromRecording = 1; // --verify, --replay: the game parts from the recording
-inline constexpr int kExitRefused = 2;            // an argument refused, or a file that is not a recording
-inline constexpr int kExitUnrecorded = 3;         // the game's recording could not be written
 
 // Run before the toolkit starts, so that every answer needs no display: prints the help or the
 // version to standard output, or refuses any other argument with the help on standard error.

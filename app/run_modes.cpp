@@ -26,6 +26,7 @@
 
 #include <QApplication>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -75,7 +76,7 @@ int play(int argc, char** argv, const CommandLine& line)
     startToolkit();
     // Once the toolkit runs: a program that cannot show its windows leaves no empty recording.
     if (!recording && !line.noRecord)
-        recording = openFlightRecording(recordingsFolder(), programVersion());
+        recording = openFlightRecording(recordingsFolder(), programVersion(), std::chrono::system_clock::now());
 
     const std::string recordingPath = recording ? recording->path() : std::string();
     if (recording)
@@ -104,14 +105,14 @@ int play(int argc, char** argv, const CommandLine& line)
     form1.show();
     const int exitCode = QApplication::exec();
     assembled.finish();
+    // A recording that was to be made and was not, or not whole, was said when it failed.
+    const int status = closeRecording(recording.get(), !line.noRecord, exitCode);
     if (line.record.empty() && recording) {
         // Counted again now that this game's recording has its size.
         const std::filesystem::path path = recording->path();
         removeOldRecordings(path.parent_path(), path, kKeptRecordings, kKeptRecordingBytes);
     }
-    // A recording that was to be made and was not, or not whole, was said when it failed.
-    const bool recorded = line.noRecord || (recording && recording->ok());
-    return exitCode == 0 && !recorded ? kExitUnrecorded : exitCode;
+    return status;
 }
 
 // The windows take no input.

@@ -179,14 +179,14 @@ keep() {
   mkdir -p "$folder"
   local day
   for day in $(seq -w 1 18); do
-    truncate -s 1M "$folder/2000-01-${day}_00-00-00.000.rec"
+    truncate -s 1M "$folder/2000-01-${day}_00-00-00.000Z.rec"
   done
-  truncate -s $((2 * 1024 * 1024 - 100)) "$folder/2000-01-19_00-00-00.000.rec"
+  truncate -s $((2 * 1024 * 1024 - 100)) "$folder/2000-01-19_00-00-00.000Z.rec"
   start_game
-  [[ -e $folder/2000-01-01_00-00-00.000.rec ]] || fail "the oldest recording went though all fit in 20 MiB"
+  [[ -e $folder/2000-01-01_00-00-00.000Z.rec ]] || fail "the oldest recording went though all fit in 20 MiB"
   walk
   end_game 0
-  [[ ! -e $folder/2000-01-01_00-00-00.000.rec ]] || fail "the oldest recording stays though all take more than 20 MiB"
+  [[ ! -e $folder/2000-01-01_00-00-00.000Z.rec ]] || fail "the oldest recording stays though all take more than 20 MiB"
   (($(recordings | wc -l) == 19)) || fail "not 19 recordings kept: $(recordings)"
   echo "20 MiB reached when the game ends: the oldest recording gone then"
 }
