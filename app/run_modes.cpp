@@ -21,6 +21,7 @@
 #include "splash_window.h"
 #include "startup.h"
 #include "status_window.h"
+#include "termination_signals.h"
 #include "verification.h"
 #include "window_system.h"
 
@@ -63,20 +64,24 @@ void startToolkit()
 
 int play(int argc, char** argv, const CommandLine& line)
 {
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
+    startToolkit();
+    TerminationSignals ending([](int signal) { QCoreApplication::exit(kExitBySignal + signal); });
+    // Once the toolkit runs: a program that cannot show its windows leaves no recording. The file
+    // asked for was checked before: it is not there yet, or empty, or to be replaced.
     std::unique_ptr<RecordingWriter> recording;
     if (!line.record.empty()) {
-        recording = std::make_unique<RecordingWriter>(line.record, programVersion());
+        std::error_code ec;
+        const bool replace = line.force || std::filesystem::exists(line.record, ec);
+        recording = std::make_unique<RecordingWriter>(
+            line.record, programVersion(), replace ? RecordingWriter::Create::Replace : RecordingWriter::Create::OnlyNew);
         if (!recording->ok()) {
             std::cerr << "crumblet: cannot write the recording " << line.record << ": " << recording->error() << '\n';
             return kExitRefused;
         }
-    }
-    preferX11Display();
-    QApplication app(argc, argv);
-    startToolkit();
-    // Once the toolkit runs: a program that cannot show its windows leaves no empty recording.
-    if (!recording && !line.noRecord)
+    } else if (!line.noRecord) {
         recording = openFlightRecording(recordingsFolder(), programVersion(), std::chrono::system_clock::now());
+    }
 
     const std::string recordingPath = recording ? recording->path() : std::string();
     if (recording)
@@ -103,7 +108,8 @@ int play(int argc, char** argv, const CommandLine& line)
     // Once every window exists: a failed load's error box runs the timers, and they reach the windows.
     assembled.start(startup);
     form1.show();
-    const int exitCode = QApplication::exec();
+    // A signal during start-up's prompt ended that box's loop; the main one is not to start.
+    const int exitCode = ending.received() ? kExitBySignal + *ending.received() : QApplication::exec();
     assembled.finish();
     // A recording that was to be made and was not, or not whole, was said when it failed.
     const int status = closeRecording(recording.get(), !line.noRecord, exitCode);
