@@ -12,7 +12,8 @@
 #               game killed with SIGKILL mid-game; a game that crashes names its recording on stderr;
 #               --no-record and --verify leave nothing
 #   signals     SIGHUP, SIGINT and SIGTERM mid-game end it as closing its window does: exit 128 and
-#               the signal's number, and its recording ends with its end and verifies all equal
+#               the signal's number, and its recording ends with its end and verifies all equal; so
+#               does SIGTERM while the start-level prompt is open
 #   overwrite   --record onto a recording refused, the file unchanged; with --force the game replaces
 #               it with its own, which verifies
 #   keep        with 21 games played the oldest recording is gone, the 20 newest stay; the oldest go
@@ -239,6 +240,20 @@ signals() {
     verifies "$game" | grep -q 'all equal' || fail "SIG$signal: the recording does not verify all equal"
     echo "SIG$signal: exit $rc, $(basename "$game") ends with its end and verifies all equal"
   done
+
+  # While the start-level prompt is open, before the game's own loop runs.
+  "${launcher[@]}" "$bin" >"$work/app.log" 2>&1 &
+  app=$!
+  wait_for 15 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
+  kill -TERM "$app"
+  wait_for 10 has_ended "$app" || fail "the game still runs 10 s after SIGTERM at its prompt"
+  rc=0
+  wait "$app" || rc=$?
+  app=""
+  ((rc == 143)) || fail "SIGTERM at the prompt: exit $rc, not 143; log: $(head -c 600 "$work/app.log")"
+  game=$(recordings | tail -1)
+  verifies "$game" | grep -q 'all equal' || fail "SIGTERM at the prompt: the recording does not verify all equal"
+  echo "SIGTERM at the prompt: exit 143, $(basename "$game") verifies all equal"
 }
 
 overwrite() {
