@@ -119,14 +119,14 @@ QStringList flagsBeforeFiles(QStringList arguments)
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+} // namespace
+
 QString helpText()
 {
     QCommandLineParser parser;
     describe(parser);
     return parser.helpText();
 }
-
-} // namespace
 
 const char* programVersion() { return CRUMBLET_VERSION; }
 

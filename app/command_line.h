@@ -2,6 +2,8 @@
 
 #include "exit_status.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +39,9 @@ std::optional<std::string> recordTargetRefusal(const std::string& path, bool for
 // version to standard output, or refuses any other argument, and a --record file refused, on
 // standard error.
 CommandLine readCommandLine(int& argc, char** argv);
+
+// What --help prints. Its usage line names the program as the QCoreApplication knows it.
+QString helpText();
 
 // The program's version, as --version tells it.
 const char* programVersion();
