@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,13 @@ struct HeldMessage {
     QString text;
 };
 QtMessageHandler previousHandler = nullptr;
+std::mutex heldLock; // the toolkit may speak from a thread of its own
 std::vector<HeldMessage> held;
 std::string lookedFor;
 
 void whileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard lock(heldLock);
     if (type != QtFatalMsg) {
         held.push_back({type, context.category, text});
         return;
@@ -70,6 +73,7 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
     previousHandler = qInstallMessageHandler(whileOpening);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    const std::lock_guard lock(heldLock);
     // Opened after all: what the toolkit said on the way is said as it would have been.
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());

@@ -198,7 +198,9 @@ const std::chrono::system_clock::time_point kStart =
 
 TEST(RecordingName, IsTheStartInUtcWhateverTheTimeZone)
 {
-    for (const char* zone : {"UTC", "Asia/Tokyo", "America/New_York", "Europe/Berlin"}) {
+    // Written out, so that no time zone database is needed: Tokyo, New York and Berlin with their
+    // summer times.
+    for (const char* zone : {"UTC0", "JST-9", "EST5EDT,M3.2.0,M11.1.0", "CET-1CEST,M3.5.0,M10.5.0/3"}) {
         const Variable tz("TZ", zone);
         tzset();
         EXPECT_EQ(recordingName(kStart), "2026-12-16_21-27-41.123Z.rec") << zone;
