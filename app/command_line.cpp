@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,10 +65,17 @@ void describe(QCommandLineParser& parser)
         "  Down, keypad 2, d-pad down                             stop rising\n"
         "The pad buttons in the game window do the same; its mouse wheel nudges the face.\n"
         "\n"
-        "Exit status: 0 when the game ends normally; 1 where --verify or --replay parts from the recording;\n"
-        "2 for an argument or a file refused; 3 when the game's recording could not be written, whole or\n"
-        "at all (said when it happens; the game plays on); 4 when no display can be opened; 129, 130 or\n"
-        "143 when SIGHUP, SIGINT or SIGTERM ended the game (its recording is whole)."));
+        "Exit status: 0 when the game ends normally; %1 where --verify or --replay parts from the recording;\n"
+        "%2 for an argument or a file refused; %3 when the game's recording could not be written, whole or\n"
+        "at all (said when it happens; the game plays on); %4 when no display can be opened; %5, %6 or\n"
+        "%7 when SIGHUP, SIGINT or SIGTERM ended the game (its recording is whole).")
+                                         .arg(kExitPartsFromRecording)
+                                         .arg(kExitRefused)
+                                         .arg(kExitUnrecorded)
+                                         .arg(kExitNoDisplay)
+                                         .arg(kExitBySignal + SIGHUP)
+                                         .arg(kExitBySignal + SIGINT)
+                                         .arg(kExitBySignal + SIGTERM));
     // The toolkit's options are written with one dash: -platform, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(kHelp);
