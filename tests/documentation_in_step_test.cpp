@@ -1,7 +1,8 @@
-// The controls are written for players in three places: the README's table, --help and the manual
-// page. Each is read here and held against the game's own bindings (the key table and the
-// controllers' mapping): every row names exactly the keys, keypad keys and controller controls bound
-// to what it does, and the rows together cover every binding once.
+// The controls and the exit statuses are written for players in three places: the README, --help
+// and the manual page. Each is read here and held against the game's own: the controls against the
+// key table and the controllers' mapping (every row names exactly the keys, keypad keys and
+// controller controls bound to what it does, and the rows together cover every binding once), the
+// statuses against their constants.
 #include "command_line.h"
 #include "controller_mapping.h"
 #include "key_bindings.h"
@@ -10,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+
+#include <csignal>
 
 #include <cctype>
 #include <fstream>
@@ -280,6 +283,70 @@ TEST_P(ControlsInStep, EachRowNamesExactlyTheControlsBoundToWhatItDoes)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ControlsInStep, ::testing::ValuesIn(kTexts),
                          [](const ::testing::TestParamInfo<Text>& text) { return std::string(text.param.name); });
+
+// ---- The exit statuses ----
+
+std::set<int> everyStatus()
+{
+    return {0,
+            kExitPartsFromRecording,
+            kExitRefused,
+            kExitUnrecorded,
+            kExitNoDisplay,
+            kExitBySignal + SIGHUP,
+            kExitBySignal + SIGINT,
+            kExitBySignal + SIGTERM};
+}
+
+// The numbers standing alone in `text`.
+std::set<int> numbersIn(const std::string& text)
+{
+    std::set<int> numbers;
+    const std::regex number(R"((^|[^0-9A-Za-z.-])([0-9]{1,3})(?=$|[^0-9A-Za-z-]))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.insert(std::stoi((*it)[2]));
+    return numbers;
+}
+
+// The lines from the first one starting with `from` up to the first one after it starting with `to`,
+// or up to an empty line.
+std::string section(const std::string& text, const std::string& from, const std::string& to = {})
+{
+    std::string part;
+    bool in = false;
+    for (const std::string& line : lines(text)) {
+        if (!in && line.rfind(from, 0) == 0)
+            in = true;
+        else if (in && (to.empty() ? line.empty() : line.rfind(to, 0) == 0))
+            break;
+        if (in)
+            part += line + '\n';
+    }
+    return part;
+}
+
+TEST(ExitStatusesInStep, EachTextListsEveryStatusTheProgramGivesAndNoOther)
+{
+    int argc = 1;
+    char name[] = "crumblet";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    const std::string readme = section(fileText(CRUMBLET_SOURCE_DIR "/README.md"), "| Status | When |");
+    std::string readmeStatuses;
+    for (const std::string& line : lines(readme))
+        if (line.rfind("| ", 0) == 0)
+            readmeStatuses += split(line, " | ")[0].substr(2) + '\n';
+    EXPECT_EQ(numbersIn(readmeStatuses), everyStatus()) << "README:\n" << readme;
+    const std::string manual = section(fileText(CRUMBLET_SOURCE_DIR "/packaging/crumblet.6"), ".SH EXIT STATUS", ".SH ");
+    std::string manualStatuses;
+    const std::vector<std::string> manualLines = lines(manual);
+    for (std::size_t i = 0; i + 1 < manualLines.size(); ++i)
+        if (manualLines[i] == ".TP")
+            manualStatuses += manualLines[i + 1] + '\n';
+    EXPECT_EQ(numbersIn(manualStatuses), everyStatus()) << "manual:\n" << manual;
+    const std::string help = section(helpText().toStdString(), "Exit status:");
+    EXPECT_EQ(numbersIn(help), everyStatus()) << "help:\n" << help;
+}
 
 } // namespace
 } // namespace crumblet::test
