@@ -6,8 +6,8 @@
 #               holds the answer), the refused recording unchanged; every line on stderr is the
 #               program's own, beginning with "crumblet:"
 #   no-display  no display to open, by each way of looking for one: said with what was looked for,
-#               exit 4 at once, no recording made; and --verify --force FILE taken as --verify FILE
-#               --force, which needs none
+#               exit 4 at once, no recording made, one given to --record --force left as it was; and
+#               --verify --force FILE taken as --verify FILE --force, which needs none
 #   flight      a game started without options leaves a recording that --verify accepts; so does a
 #               game killed with SIGKILL mid-game; a game that crashes names its recording on stderr;
 #               --no-record and --verify leave nothing
@@ -157,6 +157,7 @@ no_display() {
     "-u DISPLAY WAYLAND_DISPLAY=crumblet-nowhere QT_QPA_PLATFORM=wayland|WAYLAND_DISPLAY=crumblet-nowhere)"
   )
   local entry environment want variables rc
+  cp "$src/tests/replay/golden.rec" "$work/old.rec"
   for entry in "${cases[@]}"; do
     IFS='|' read -r environment want <<<"$entry"
     read -ra variables <<<"$environment"
@@ -166,6 +167,11 @@ no_display() {
     grep -qF "crumblet: cannot open a display " "$work/err" || fail "$environment: no word of the display: $(head -c 300 "$work/err")"
     grep -qF -- "$want" "$work/err" || fail "$environment: the message does not name '$want': $(head -c 300 "$work/err")"
     [[ ! -e $work/game.rec ]] || fail "$environment: a recording was made without a display"
+    only_own_lines "$work/err" "$environment"
+    rc=0
+    env "${variables[@]}" XDG_RUNTIME_DIR="$work" timeout 10 "$bin" --record "$work/old.rec" --force >/dev/null 2>&1 || rc=$?
+    ((rc == 4)) || fail "$environment, --record --force: exit $rc, not 4"
+    cmp -s "$work/old.rec" "$src/tests/replay/golden.rec" || fail "$environment: --record --force changed the file without a display"
     rc=0
     env "${variables[@]}" XDG_RUNTIME_DIR="$work" timeout 10 "$bin" >/dev/null 2>&1 || rc=$?
     ((rc == 4)) || fail "$environment, no option: exit $rc, not 4"
