@@ -227,7 +227,7 @@ flight() {
 
 signals() {
   # A program started in the background by a script ignores SIGINT; a player's game does not.
-  launcher=(env --default-signal=HUP,INT,TERM)
+  launcher=(env "--default-signal=HUP,INT,TERM")
   local signal number game rc last
   for signal in HUP INT TERM; do
     number=$(kill -l "$signal")
