@@ -4,8 +4,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace crumblet {
 namespace {
@@ -17,7 +20,9 @@ const QCommandLineOption kVersion({QStringLiteral("v"), QStringLiteral("version"
 const QCommandLineOption kRecord(QStringLiteral("record"),
                                  QStringLiteral("Play as usual and record the game in <file> instead of the recordings "
                                                 "folder, for a bug report or to share the run. A game that is killed or "
-                                                "crashes leaves its recording up to the last second or so."),
+                                                "crashes leaves its recording up to the last second or so. A file that "
+                                                "already holds something is not replaced without --force; what is not a "
+                                                "regular file is refused."),
                                  QStringLiteral("file"));
 const QCommandLineOption kNoRecord(QStringLiteral("no-record"),
                                    QStringLiteral("Play without recording the game. Without it every game is recorded in "
@@ -30,8 +35,9 @@ const QCommandLineOption kVerify(QStringLiteral("verify"),
                                                 "<file> is not a readable recording."),
                                  QStringLiteral("file"));
 const QCommandLineOption kForce(QStringLiteral("force"),
-                                QStringLiteral("With --verify or --replay: replay a recording made with another revision "
-                                               "of the rules all the same, to see where it parts."));
+                                QStringLiteral("With --record: replace <file> if it holds something. With --verify or "
+                                               "--replay: replay a recording made with another revision of the rules all "
+                                               "the same, to see where it parts."));
 const QCommandLineOption kReplay(QStringLiteral("replay"),
                                  QStringLiteral("Show the game recorded in <file> at its recorded speed, taking no input; at "
                                                 "its end the windows stay until closed."),
@@ -59,8 +65,17 @@ void describe(QCommandLineParser& parser)
         "  Down, keypad 2, d-pad down                             stop rising\n"
         "The pad buttons in the game window do the same; its mouse wheel nudges the face.\n"
         "\n"
-        "Exit status: 0 when the game ends normally, 2 for an argument refused, 3 when the game's recording\n"
-        "could not be written (said when it happens; the game plays on); --verify's as below."));
+        "Exit status: 0 when the game ends normally; %1 where --verify or --replay parts from the recording;\n"
+        "%2 for an argument or a file refused; %3 when the game's recording could not be written, whole or\n"
+        "at all (said when it happens; the game plays on); %4 when no display can be opened; %5, %6 or\n"
+        "%7 when SIGHUP, SIGINT or SIGTERM ended the game (its recording is whole).")
+                                         .arg(kExitPartsFromRecording)
+                                         .arg(kExitRefused)
+                                         .arg(kExitUnrecorded)
+                                         .arg(kExitNoDisplay)
+                                         .arg(kExitBySignal + SIGHUP)
+                                         .arg(kExitBySignal + SIGINT)
+                                         .arg(kExitBySignal + SIGTERM));
     // The toolkit's options are written with one dash: -platform, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(kHelp);
@@ -82,24 +97,58 @@ void describe(QCommandLineParser& parser)
     }
 }
 
+// A flag of the game's own right after an option that takes a file is not that file: --verify
+// --force a.rec means --verify a.rec --force.
+const char* const kFileOptions[] = {"record", "verify", "replay"};
+const char* const kOwnFlags[] = {"force", "no-record", "h", "help", "v", "version"};
+
+template <std::size_t N>
+bool isOption(const QString& argument, const char* const (&names)[N])
+{
+    for (const char* name : names)
+        if (argument == QLatin1String("-") + QLatin1String(name) || argument == QLatin1String("--") + QLatin1String(name))
+            return true;
+    return false;
+}
+
+QStringList flagsBeforeFiles(QStringList arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!isOption(arguments[i], kFileOptions))
+            continue;
+        qsizetype file = i + 1;
+        while (file < arguments.size() && isOption(arguments[file], kOwnFlags))
+            ++file;
+        std::rotate(arguments.begin() + i, arguments.begin() + i + 1, arguments.begin() + file);
+        i = file; // the option's file, never read as an option
+    }
+    return arguments;
+}
+
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 } // namespace
 
+QString helpText()
+{
+    QCommandLineParser parser;
+    describe(parser);
+    return parser.helpText();
+}
+
 const char* programVersion() { return CRUMBLET_VERSION; }
 
-CommandLine readCommandLine(int& argc, char** argv)
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& argv)
 {
-    CommandLine line;
-    QCoreApplication::setApplicationName(QStringLiteral("Crumblet"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(CRUMBLET_VERSION));
+    using Answer = ParsedCommandLine::Answer;
+    ParsedCommandLine parsed;
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (const std::string& argument : argv)
+        arguments << QString::fromLocal8Bit(argument);
     QCommandLineParser parser;
     describe(parser);
     QString error;
-    if (!parser.parse(arguments))
+    if (!parser.parse(flagsBeforeFiles(arguments)))
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
@@ -107,12 +156,12 @@ CommandLine readCommandLine(int& argc, char** argv)
         error = QStringLiteral("Only one of --record, --verify and --replay at a time.");
     else if (parser.isSet(kRecord) && parser.isSet(kNoRecord))
         error = QStringLiteral("--record and --no-record contradict each other.");
-    else if (parser.isSet(kVersion) && !parser.isSet(kHelp)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion()));
-        line.exitCode = EXIT_SUCCESS;
-        return line;
-    } else if (!parser.isSet(kHelp)) {
+    else if (parser.isSet(kHelp))
+        parsed.answer = Answer::Help;
+    else if (parser.isSet(kVersion))
+        parsed.answer = Answer::Version;
+    else {
+        CommandLine& line = parsed.line;
         // File names are the system's bytes, as they came.
         line.record = parser.value(kRecord).toLocal8Bit().toStdString();
         line.verify = parser.value(kVerify).toLocal8Bit().toStdString();
@@ -121,22 +170,70 @@ CommandLine readCommandLine(int& argc, char** argv)
         line.force = parser.isSet(kForce);
         const bool named = parser.isSet(kRecord) + parser.isSet(kVerify) + parser.isSet(kReplay) == 0 ||
                            !(line.record + line.verify + line.replay).empty();
-        if (line.force && line.verify.empty() && line.replay.empty())
-            error = QStringLiteral("--force goes with --verify or --replay.");
-        else if (named)
-            return line;
-        else
+        if (!named)
             error = QStringLiteral("The option needs a file name.");
+        else if (line.force && line.record.empty() && line.verify.empty() && line.replay.empty())
+            error = QStringLiteral("--force goes with --record, --verify or --replay.");
     }
+    if (!error.isEmpty()) {
+        parsed.answer = Answer::Refused;
+        parsed.error = error.toStdString();
+    }
+    return parsed;
+}
 
-    const QCoreApplication core(argc, argv); // gives the usage line the program's name
-    if (error.isEmpty()) {
-        print(stdout, parser.helpText());
+std::optional<std::string> recordTargetRefusal(const std::string& path, bool force)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status)) {
+        if (!fs::is_regular_file(status))
+            return path + ": is not a regular file";
+        if (!force && fs::file_size(path, ec) != 0)
+            return path + ": exists already; --force replaces it";
+        return std::nullopt;
+    }
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        return "cannot write the recording " + path + ": no folder " + folder.string();
+    return std::nullopt;
+}
+
+CommandLine readCommandLine(int& argc, char** argv)
+{
+    using Answer = ParsedCommandLine::Answer;
+    QCoreApplication::setApplicationName(QStringLiteral("Crumblet"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CRUMBLET_VERSION));
+    ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    CommandLine& line = parsed.line;
+    switch (parsed.answer) {
+    case Answer::Run:
+        if (const std::optional<std::string> refusal = recordTargetRefusal(line.record, line.force);
+            !line.record.empty() && refusal) {
+            print(stderr, QStringLiteral("crumblet: %1\n").arg(QString::fromLocal8Bit(*refusal)));
+            line.exitCode = kExitRefused;
+        }
+        return line;
+    case Answer::Version:
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
         line.exitCode = EXIT_SUCCESS;
         return line;
+    case Answer::Help:
+    case Answer::Refused:
+        break;
     }
-    print(stderr, error + QStringLiteral("\n\n") + parser.helpText());
-    line.exitCode = kExitRefused;
+    const QCoreApplication core(argc, argv); // gives the usage line the program's name
+    const QString help = helpText();
+    if (parsed.answer == Answer::Help) {
+        print(stdout, help);
+        line.exitCode = EXIT_SUCCESS;
+    } else {
+        print(stderr, QStringLiteral("crumblet: %1\ncrumblet: %2; --help lists the options.\n")
+                          .arg(QString::fromStdString(parsed.error), help.section(QLatin1Char('\n'), 0, 0)));
+        line.exitCode = kExitRefused;
+    }
     return line;
 }
 

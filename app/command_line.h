@@ -1,7 +1,12 @@
 #pragma once
 
+#include "exit_status.h"
+
+#include <QString>
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace crumblet {
 
@@ -14,17 +19,29 @@ struct CommandLine {
     bool noRecord = false;       // no recording in the recordings folder either
     std::string verify;          // the recording to verify, without a display
     std::string replay;          // the recording to show
-    bool force = false;          // verify or show a recording made with other rules all the same
+    bool force = false;          // replace the file to record in; verify or show a recording made with other rules
 };
 
-// The program's exit statuses besides 0.
-inline constexpr int kExitPartsFromRecording = 1; // --verify, --replay: the game parts from the recording
-inline constexpr int kExitRefused = 2;            // an argument refused, or a file that is not a recording
-inline constexpr int kExitUnrecorded = 3;         // the game's recording could not be written
+// The command line read, without printing anything: what to do, or what to say and how to end.
+struct ParsedCommandLine {
+    CommandLine line;
+    enum class Answer { Run, Help, Version, Refused } answer = Answer::Run;
+    std::string error; // why it was refused
+};
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// Why the file given to --record is refused before the game starts, or nothing: what is not a
+// regular file (a named pipe would hold the game before any window), a file that already holds
+// something unless `force`, a folder that is not there.
+std::optional<std::string> recordTargetRefusal(const std::string& path, bool force);
 
 // Run before the toolkit starts, so that every answer needs no display: prints the help or the
-// version to standard output, or refuses any other argument with the help on standard error.
+// version to standard output, or refuses any other argument, and a --record file refused, on
+// standard error.
 CommandLine readCommandLine(int& argc, char** argv);
+
+// What --help prints. Its usage line names the program as the QCoreApplication knows it.
+QString helpText();
 
 // The program's version, as --version tells it.
 const char* programVersion();

@@ -1,56 +1,99 @@
 #include "flight_recorder.h"
 
+#include "exit_status.h"
+
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace crumblet {
 namespace {
 
 namespace fs = std::filesystem;
+using std::chrono::milliseconds;
 
-// Local time to the millisecond: names sort in the order the games started.
-std::string startTimeName()
+// When a recording started, in milliseconds of UTC: exactly for the names made in UTC; for the names
+// an earlier version made in local time, somewhere within the world's time zones of it.
+struct StartTime {
+    std::int64_t earliest = 0;
+    std::int64_t latest = 0;
+    int n = 1; // the n-th game started in that millisecond
+};
+
+constexpr std::int64_t kHour = 3'600'000;
+
+// The number written in name[at, at + length), or -1.
+int digitsAt(const std::string& name, std::size_t at, std::size_t length)
 {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char name[64];
-    const std::size_t n = std::strftime(name, sizeof name, "%Y-%m-%d_%H-%M-%S", &local);
-    std::snprintf(name + n, sizeof name - n, ".%03d", static_cast<int>(ms));
-    return name;
+    if (at + length > name.size())
+        return -1;
+    int value = 0;
+    for (std::size_t i = at; i < at + length; ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return -1;
+        value = value * 10 + (name[i] - '0');
+    }
+    return value;
 }
 
-// Two games started in the same millisecond (two programs at once) each get a file of their own;
-// the suffix sorts after the plain name.
-fs::path freeName(const fs::path& folder)
+// 2026-12-16_21-27-41.123Z.rec, 2026-12-16_21-27-41.123Z_2.rec, or the same without the Z in local
+// time; nothing for any other name.
+std::optional<StartTime> startTimeOf(const std::string& name)
 {
-    const std::string stem = startTimeName();
-    fs::path path = folder / (stem + ".rec");
-    std::error_code ec;
-    for (int n = 2; fs::exists(path, ec) && n < 100; ++n)
-        path = folder / (stem + "_" + std::to_string(n) + ".rec");
-    return path;
+    constexpr std::string_view kPattern = "0000-00-00_00-00-00.000";
+    if (name.size() < kPattern.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < kPattern.size(); ++i)
+        if (kPattern[i] != '0' && name[i] != kPattern[i])
+            return std::nullopt;
+    const int fields[] = {digitsAt(name, 0, 4),  digitsAt(name, 5, 2),  digitsAt(name, 8, 2), digitsAt(name, 11, 2),
+                          digitsAt(name, 14, 2), digitsAt(name, 17, 2), digitsAt(name, 20, 3)};
+    if (std::find(std::begin(fields), std::end(fields), -1) != std::end(fields))
+        return std::nullopt;
+    const std::chrono::year_month_day day{std::chrono::year(fields[0]), std::chrono::month(unsigned(fields[1])),
+                                          std::chrono::day(unsigned(fields[2]))};
+    if (!day.ok() || fields[3] > 23 || fields[4] > 59 || fields[5] > 60)
+        return std::nullopt;
+    std::size_t at = kPattern.size();
+    const bool utc = at < name.size() && name[at] == 'Z';
+    at += utc;
+    StartTime start;
+    if (at < name.size() && name[at] == '_') {
+        const std::size_t end = name.find('.', at);
+        start.n = end == std::string::npos || end - at - 1 > 2 ? -1 : digitsAt(name, at + 1, end - at - 1);
+        if (start.n < 2)
+            return std::nullopt;
+        at = end;
+    }
+    if (name.compare(at, std::string::npos, ".rec") != 0)
+        return std::nullopt;
+    const std::int64_t time =
+        std::chrono::duration_cast<milliseconds>(std::chrono::sys_days(day).time_since_epoch()).count() +
+        ((fields[3] * 60 + fields[4]) * 60 + fields[5]) * 1000 + fields[6];
+    // Local time is UTC-12 to UTC+14.
+    start.earliest = utc ? time : time - 14 * kHour;
+    start.latest = utc ? time : time + 12 * kHour;
+    return start;
 }
 
-bool isRecordingName(const fs::path& path)
+bool surelyNewer(const StartTime& a, const StartTime& b)
 {
-    const std::string name = path.filename().string();
-    return path.extension() == ".rec" && !name.empty() && name[0] >= '0' && name[0] <= '9';
+    return a.earliest > b.latest || (a.earliest == b.latest && a.n > b.n);
 }
 
 void notRecording(const std::string& why)
 {
     std::cerr << "crumblet: not recording this game: " << why << '\n';
 }
+
+// Two programs started in the same millisecond take names up to this.
+constexpr int kNamesPerMillisecond = 99;
 
 } // namespace
 
@@ -64,7 +107,21 @@ fs::path recordingsFolder()
     return state / "crumblet" / "recordings";
 }
 
-std::unique_ptr<RecordingWriter> openFlightRecording(const fs::path& folder, const char* gameVersion)
+std::string recordingName(std::chrono::system_clock::time_point start, int n)
+{
+    const auto ms = std::chrono::floor<milliseconds>(start);
+    const auto days = std::chrono::floor<std::chrono::days>(ms);
+    const std::chrono::year_month_day day{days};
+    const std::chrono::hh_mm_ss time{ms - days};
+    char name[64];
+    std::snprintf(name, sizeof name, "%04d-%02u-%02u_%02d-%02d-%02d.%03dZ", int(day.year()), unsigned(day.month()),
+                  unsigned(day.day()), int(time.hours().count()), int(time.minutes().count()),
+                  int(time.seconds().count()), int(time.subseconds().count()));
+    return name + (n > 1 ? "_" + std::to_string(n) : std::string()) + ".rec";
+}
+
+std::unique_ptr<RecordingWriter> openFlightRecording(const fs::path& folder, const char* gameVersion,
+                                                     std::chrono::system_clock::time_point start)
 {
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -72,40 +129,80 @@ std::unique_ptr<RecordingWriter> openFlightRecording(const fs::path& folder, con
         notRecording("cannot make the folder " + folder.string() + ": " + ec.message());
         return nullptr;
     }
-    const fs::path path = freeName(folder);
-    auto writer = std::make_unique<RecordingWriter>(path.string(), gameVersion);
+    std::unique_ptr<RecordingWriter> writer;
+    for (int n = 1; n <= kNamesPerMillisecond && (!writer || writer->existed()); ++n)
+        writer = std::make_unique<RecordingWriter>((folder / recordingName(start, n)).string(), gameVersion,
+                                                   RecordingWriter::Create::OnlyNew);
     if (!writer->ok()) {
-        notRecording("cannot write " + path.string() + ": " + writer->error());
+        notRecording("cannot write " + writer->path() + ": " + writer->error());
         return nullptr;
     }
-    removeOldRecordings(folder, path, kKeptRecordings, kKeptRecordingBytes);
+    removeOldRecordings(folder, writer->path(), kKeptRecordings, kKeptRecordingBytes);
     return writer;
+}
+
+std::optional<std::vector<ListedFile>> listFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    std::vector<ListedFile> files;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+        std::error_code unknown;
+        if (!entry->is_regular_file(unknown))
+            continue; // a file gone meanwhile is no longer there to count
+        const std::uintmax_t bytes = fs::file_size(entry->path(), unknown);
+        files.push_back({entry->path().filename().string(), unknown ? std::nullopt : std::optional(bytes)});
+    }
+    if (ec)
+        return std::nullopt;
+    return files;
+}
+
+std::vector<std::string> recordingsToRemove(const std::vector<ListedFile>& listing, const std::string& current,
+                                            int count, std::uintmax_t bytes)
+{
+    struct Recording {
+        const ListedFile* file;
+        StartTime start;
+    };
+    std::vector<Recording> recordings;
+    std::uintmax_t currentBytes = 0;
+    for (const ListedFile& file : listing) {
+        if (file.name == current)
+            currentBytes = file.bytes.value_or(0);
+        else if (const std::optional<StartTime> start = startTimeOf(file.name))
+            recordings.push_back({&file, *start});
+    }
+    std::vector<std::string> removed;
+    for (const Recording& older : recordings) {
+        if (!older.file->bytes)
+            continue;
+        int newer = 1; // the current one
+        std::uintmax_t newerBytes = currentBytes;
+        for (const Recording& other : recordings)
+            if (surelyNewer(other.start, older.start)) {
+                ++newer;
+                newerBytes += other.file->bytes.value_or(0);
+            }
+        if (newer >= count || newerBytes + *older.file->bytes > bytes)
+            removed.push_back(older.file->name);
+    }
+    return removed;
 }
 
 void removeOldRecordings(const fs::path& folder, const fs::path& current, int count, std::uintmax_t bytes)
 {
-    std::error_code ec;
-    std::vector<fs::path> recordings;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-        if (entry.path() != current && isRecordingName(entry.path()) && entry.is_regular_file(ec))
-            recordings.push_back(entry.path());
-    std::sort(recordings.begin(), recordings.end(), [](const fs::path& a, const fs::path& b) {
-        return a.filename().string() > b.filename().string();
-    });
-    int kept = 1;
-    std::uintmax_t total = fs::file_size(current, ec);
-    if (ec)
-        total = 0;
-    for (const fs::path& path : recordings) {
-        const std::uintmax_t size = fs::file_size(path, ec);
-        if (kept < count && !ec && total + size <= bytes) {
-            ++kept;
-            total += size;
-        } else {
-            count = kept; // one too many, or too large: every older one goes too
-            fs::remove(path, ec);
-        }
-    }
+    const std::optional<std::vector<ListedFile>> listing = listFolder(folder);
+    if (!listing)
+        return;
+    std::error_code ignored;
+    for (const std::string& name : recordingsToRemove(*listing, current.filename().string(), count, bytes))
+        fs::remove(folder / name, ignored);
+}
+
+int closeRecording(RecordingWriter* recording, bool wanted, int status)
+{
+    const bool whole = recording ? recording->close() : !wanted;
+    return status == 0 && !whole ? kExitUnrecorded : status;
 }
 
 } // namespace crumblet

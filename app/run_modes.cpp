@@ -21,11 +21,13 @@
 #include "splash_window.h"
 #include "startup.h"
 #include "status_window.h"
+#include "termination_signals.h"
 #include "verification.h"
 #include "window_system.h"
 
 #include <QApplication>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -62,20 +64,24 @@ void startToolkit()
 
 int play(int argc, char** argv, const CommandLine& line)
 {
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
+    startToolkit();
+    TerminationSignals ending([](int signal) { QCoreApplication::exit(kExitBySignal + signal); });
+    // Once the toolkit runs: a program that cannot show its windows leaves no recording. The file
+    // asked for was checked before: it is not there yet, or empty, or to be replaced.
     std::unique_ptr<RecordingWriter> recording;
     if (!line.record.empty()) {
-        recording = std::make_unique<RecordingWriter>(line.record, programVersion());
+        std::error_code ec;
+        const bool replace = line.force || std::filesystem::exists(line.record, ec);
+        recording = std::make_unique<RecordingWriter>(
+            line.record, programVersion(), replace ? RecordingWriter::Create::Replace : RecordingWriter::Create::OnlyNew);
         if (!recording->ok()) {
             std::cerr << "crumblet: cannot write the recording " << line.record << ": " << recording->error() << '\n';
             return kExitRefused;
         }
+    } else if (!line.noRecord) {
+        recording = openFlightRecording(recordingsFolder(), programVersion(), std::chrono::system_clock::now());
     }
-    preferX11Display();
-    QApplication app(argc, argv);
-    startToolkit();
-    // Once the toolkit runs: a program that cannot show its windows leaves no empty recording.
-    if (!recording && !line.noRecord)
-        recording = openFlightRecording(recordingsFolder(), programVersion());
 
     const std::string recordingPath = recording ? recording->path() : std::string();
     if (recording)
@@ -102,16 +108,17 @@ int play(int argc, char** argv, const CommandLine& line)
     // Once every window exists: a failed load's error box runs the timers, and they reach the windows.
     assembled.start(startup);
     form1.show();
-    const int exitCode = QApplication::exec();
+    // A signal during start-up's prompt ended that box's loop; the main one is not to start.
+    const int exitCode = ending.received() ? kExitBySignal + *ending.received() : QApplication::exec();
     assembled.finish();
+    // A recording that was to be made and was not, or not whole, was said when it failed.
+    const int status = closeRecording(recording.get(), !line.noRecord, exitCode);
     if (line.record.empty() && recording) {
         // Counted again now that this game's recording has its size.
         const std::filesystem::path path = recording->path();
         removeOldRecordings(path.parent_path(), path, kKeptRecordings, kKeptRecordingBytes);
     }
-    // A recording that was to be made and was not, or not whole, was said when it failed.
-    const bool recorded = line.noRecord || (recording && recording->ok());
-    return exitCode == 0 && !recorded ? kExitUnrecorded : exitCode;
+    return status;
 }
 
 // The windows take no input.

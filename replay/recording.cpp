@@ -419,11 +419,17 @@ std::optional<Event> RecordingReader::parse(const std::string& line)
     return e;
 }
 
-RecordingWriter::RecordingWriter(const std::string& path, std::string gameVersion)
+namespace {
+constexpr const char* kPlaysOn = "the game goes on unrecorded";
+} // namespace
+
+RecordingWriter::RecordingWriter(const std::string& path, std::string gameVersion, Create create)
     : path_(path), gameVersion_(std::move(gameVersion))
 {
-    file_ = std::fopen(path.c_str(), "wb");
+    // "x" (C11) creates the file or fails where one exists, in one step: two programs never share it.
+    file_ = std::fopen(path.c_str(), create == Create::OnlyNew ? "wbx" : "wb");
     if (!file_) {
+        existed_ = create == Create::OnlyNew && errno == EEXIST;
         error_ = std::strerror(errno);
         return;
     }
@@ -432,38 +438,48 @@ RecordingWriter::RecordingWriter(const std::string& path, std::string gameVersio
 
 void RecordingWriter::start(std::int64_t clock)
 {
-    if (ok() && std::fprintf(file_, "crumblet-recording %d\ngame %s\nrules %d\nclock %lld\n", kRecordingFormat,
-                             gameVersion_.c_str(), kRulesRevision, static_cast<long long>(clock)) < 0)
-        failed(errno);
+    if (writing() && std::fprintf(file_, "crumblet-recording %d\ngame %s\nrules %d\nclock %lld\n", kRecordingFormat,
+                                  gameVersion_.c_str(), kRulesRevision, static_cast<long long>(clock)) < 0)
+        failed(errno, kPlaysOn);
 }
 
-RecordingWriter::~RecordingWriter()
-{
-    if (file_ && std::fclose(file_) != 0 && error_.empty())
-        failed(errno);
-}
+RecordingWriter::~RecordingWriter() { close(); }
 
 void RecordingWriter::write(const Event& event)
 {
-    if (!ok())
+    if (!writing())
         return;
     const std::string line = lineOf(event) + '\n';
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size())
-        failed(errno);
+        failed(errno, kPlaysOn);
 }
 
 void RecordingWriter::flush()
 {
-    if (ok() && std::fflush(file_) != 0)
-        failed(errno);
+    if (writing() && std::fflush(file_) != 0)
+        failed(errno, kPlaysOn);
 }
 
-// Said once, when it happens; the game goes on without its recording.
-void RecordingWriter::failed(int error)
+bool RecordingWriter::close()
+{
+    if (file_) {
+        // A write that failed in someone else's flush of every stream leaves only the stream's mark.
+        const bool marked = std::ferror(file_) != 0;
+        const bool whole = std::fclose(file_) == 0 && !marked;
+        const int error = marked ? EIO : errno;
+        file_ = nullptr;
+        if (!whole && error_.empty())
+            failed(error, "its end is lost");
+    }
+    return ok();
+}
+
+// Said once, when it happens.
+void RecordingWriter::failed(int error, const char* consequence)
 {
     error_ = std::strerror(error);
-    std::fprintf(stderr, "crumblet: cannot write the recording %s: %s; the game goes on unrecorded\n", path_.c_str(),
-                 error_.c_str());
+    std::fprintf(stderr, "crumblet: cannot write the recording %s: %s; %s\n", path_.c_str(), error_.c_str(),
+                 consequence);
 }
 
 } // namespace crumblet

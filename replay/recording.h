@@ -252,29 +252,39 @@ private:
 // to then.
 class RecordingWriter {
 public:
-    // Nothing is written when the file cannot be created; ok() says so and error() why. A write
-    // that fails later (no space, an I/O error) is said at once on the standard error stream, and
-    // nothing more is written: ok() is false from then on, error() keeps the first reason.
-    RecordingWriter(const std::string& path, std::string gameVersion);
-    ~RecordingWriter();
+    // Whether a file already at the path is replaced, or left alone and the recording not made.
+    enum class Create { Replace, OnlyNew };
+
+    // Nothing is written when the file cannot be created; ok() says so, error() why, and existed()
+    // whether it was because OnlyNew found a file there. A write that fails later (no space, an I/O
+    // error) is said at once on the standard error stream, and nothing more is written: ok() is
+    // false from then on, error() keeps the first reason.
+    RecordingWriter(const std::string& path, std::string gameVersion, Create create = Create::Replace);
+    ~RecordingWriter(); // closes the file if close() has not
     RecordingWriter(const RecordingWriter&) = delete;
     RecordingWriter& operator=(const RecordingWriter&) = delete;
 
-    bool ok() const { return file_ != nullptr && error_.empty(); }
+    bool ok() const { return error_.empty(); }
+    bool existed() const { return existed_; }
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
     // The header, with the rules' revision and the clock the game's scheduler started at.
     void start(std::int64_t clock);
     void write(const Event& event);
     void flush();
+    // Hands the rest to the system and closes the file: false, said once like a failed write, when
+    // the recording is not whole. Nothing is written after it.
+    bool close();
 
 private:
-    void failed(int error);
+    bool writing() const { return file_ != nullptr && error_.empty(); }
+    void failed(int error, const char* consequence);
 
     std::FILE* file_ = nullptr;
     std::string path_;
     std::string gameVersion_;
     std::string error_;
+    bool existed_ = false;
 };
 
 } // namespace crumblet

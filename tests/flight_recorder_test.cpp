@@ -1,14 +1,17 @@
 // Where every game is recorded: the recordings folder, the oldest recordings removed, and a
 // recording that cannot be written said once while the game goes on.
 #include "case_names.h"
+#include "exit_status.h"
 #include "flight_recorder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,29 +53,110 @@ TEST_P(RemoveOldRecordings, KeepsTheNewestWithinCountAndSize)
 
 const RemovalCase kRemovals[] = {
     {"the newest by name, the new one among them",
-     {{"2026-01-03_10-00-00.000.rec", 0}, {"2026-01-01_10-00-00.000.rec", 5}, {"2026-01-02_09-00-00.000.rec", 5},
-      {"2026-01-02_10-00-00.000.rec", 5}},
+     {{"2026-01-03_10-00-00.000Z.rec", 0}, {"2026-01-01_10-00-00.000Z.rec", 5}, {"2026-01-02_09-00-00.000Z.rec", 5},
+      {"2026-01-02_10-00-00.000Z.rec", 5}},
      3, 1000,
-     {"2026-01-03_10-00-00.000.rec", "2026-01-02_10-00-00.000.rec", "2026-01-02_09-00-00.000.rec"}},
+     {"2026-01-03_10-00-00.000Z.rec", "2026-01-02_10-00-00.000Z.rec", "2026-01-02_09-00-00.000Z.rec"}},
     {"two in the same millisecond: the second is the newer",
-     {{"2026-01-02_10-00-00.000_2.rec", 0}, {"2026-01-02_10-00-00.000.rec", 5}, {"2026-01-01_10-00-00.000.rec", 5}},
+     {{"2026-01-02_10-00-00.000Z_2.rec", 0}, {"2026-01-02_10-00-00.000Z.rec", 5}, {"2026-01-01_10-00-00.000Z.rec", 5}},
      2, 1000,
-     {"2026-01-02_10-00-00.000_2.rec", "2026-01-02_10-00-00.000.rec"}},
+     {"2026-01-02_10-00-00.000Z_2.rec", "2026-01-02_10-00-00.000Z.rec"}},
     {"the size: older ones go once the kept ones would pass it",
-     {{"2026-01-04_00-00-00.000.rec", 10}, {"2026-01-03_00-00-00.000.rec", 10}, {"2026-01-02_00-00-00.000.rec", 10},
-      {"2026-01-01_00-00-00.000.rec", 1}},
+     {{"2026-01-04_00-00-00.000Z.rec", 10}, {"2026-01-03_00-00-00.000Z.rec", 10}, {"2026-01-02_00-00-00.000Z.rec", 10},
+      {"2026-01-01_00-00-00.000Z.rec", 1}},
      20, 25,
-     {"2026-01-04_00-00-00.000.rec", "2026-01-03_00-00-00.000.rec"}},
+     {"2026-01-04_00-00-00.000Z.rec", "2026-01-03_00-00-00.000Z.rec"}},
     {"the new one stays however large",
-     {{"2026-01-02_00-00-00.000.rec", 50}, {"2026-01-01_00-00-00.000.rec", 1}},
+     {{"2026-01-02_00-00-00.000Z.rec", 50}, {"2026-01-01_00-00-00.000Z.rec", 1}},
      20, 25,
-     {"2026-01-02_00-00-00.000.rec"}},
+     {"2026-01-02_00-00-00.000Z.rec"}},
     {"files not named as recordings stay",
-     {{"2026-01-02_00-00-00.000.rec", 0}, {"2026-01-01_00-00-00.000.rec", 1}, {"bug.rec", 1}, {"notes.txt", 1}},
+     {{"2026-01-02_00-00-00.000Z.rec", 0}, {"2026-01-01_00-00-00.000Z.rec", 1}, {"bug.rec", 1}, {"notes.txt", 1}},
      1, 1000,
-     {"2026-01-02_00-00-00.000.rec", "bug.rec", "notes.txt"}},
+     {"2026-01-02_00-00-00.000Z.rec", "bug.rec", "notes.txt"}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, RemoveOldRecordings, ::testing::ValuesIn(kRemovals), PrintedName());
+
+// The choice itself, over listings as the folder gives them: sizes that could not be read, names
+// in local time from an earlier version beside names in UTC.
+struct ChoiceCase {
+    const char* name;
+    std::vector<ListedFile> listing; // the new game's recording first
+    int count;
+    std::set<std::string> removed;
+};
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordingsToRemove : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(RecordingsToRemove, RemovesOnlyWhatIsSurelyOlderThanTheKept)
+{
+    const ChoiceCase& c = GetParam();
+    const std::vector<std::string> removed = recordingsToRemove(c.listing, c.listing.front().name, c.count, 1000);
+    EXPECT_EQ(std::set<std::string>(removed.begin(), removed.end()), c.removed);
+    EXPECT_EQ(removed.size(), std::set<std::string>(removed.begin(), removed.end()).size()) << "removed twice";
+}
+
+const std::optional<std::uintmax_t> kUnread;
+
+const ChoiceCase kChoices[] = {
+    {"a size that cannot be read, all within the count: nothing removed",
+     {{"2026-01-04_00-00-00.000Z.rec", 5}, {"2026-01-03_00-00-00.000Z.rec", kUnread},
+      {"2026-01-02_00-00-00.000Z.rec", 5}, {"2026-01-01_00-00-00.000Z.rec", 5}},
+     20, {}},
+    {"a size that cannot be read beyond the count: that one stays, an older one goes",
+     {{"2026-01-04_00-00-00.000Z.rec", 5}, {"2026-01-02_00-00-00.000Z.rec", kUnread},
+      {"2026-01-03_00-00-00.000Z.rec", 5}, {"2026-01-01_00-00-00.000Z.rec", 5}},
+     2, {"2026-01-01_00-00-00.000Z.rec"}},
+    {"names in UTC across the end of summer time: the older one goes",
+     // 02:30 summer time, then 02:10 winter time forty minutes later, in UTC
+     {{"2026-10-25_01-15-00.000Z.rec", 5}, {"2026-10-25_01-10-00.000Z.rec", 5}, {"2026-10-25_00-30-00.000Z.rec", 5}},
+     2, {"2026-10-25_00-30-00.000Z.rec"}},
+    {"local names across the end of summer time: the newer, named earlier, stays",
+     {{"2026-10-25_01-15-00.000Z.rec", 5}, {"2026-10-25_02-30-00.000.rec", 5}, {"2026-10-25_02-10-00.000.rec", 5}},
+     2, {}},
+    {"a local name beside a UTC one within the time zones: both stay",
+     // 20:00 in Tokyo came before 12:00 UTC; the names sort the other way
+     {{"2026-03-02_00-00-00.000Z.rec", 5}, {"2026-03-01_20-00-00.000.rec", 5}, {"2026-03-01_12-00-00.000Z.rec", 5}},
+     2, {}},
+    {"local names older than a day and more than every time zone: they go",
+     {{"2026-03-05_13-00-00.000Z.rec", 5}, {"2026-03-05_12-00-00.000Z.rec", 5}, {"2026-03-02_12-00-00.000.rec", 5},
+      {"2026-03-01_12-00-00.000_2.rec", 5}},
+     2, {"2026-03-02_12-00-00.000.rec", "2026-03-01_12-00-00.000_2.rec"}},
+    {"the same millisecond: the suffixed one is the newer",
+     {{"2026-01-03_00-00-00.000Z.rec", 5}, {"2026-01-02_00-00-00.000Z.rec", 5}, {"2026-01-02_00-00-00.000Z_2.rec", 5}},
+     2, {"2026-01-02_00-00-00.000Z.rec"}},
+    {"names that are not of recordings are neither counted nor removed",
+     {{"2026-01-03_00-00-00.000Z.rec", 5}, {"2026-13-01_00-00-00.000Z.rec", 5}, {"2026-01-01_00-00-00.000Z_1.rec", 5},
+      {"2026-01-01_00-00-00.000Z.rec.part", 5}, {"2026-01-01_00-00-00.000Y.rec", 5}, {"bug.rec", 5},
+      {"2026-01-02_00-00-00.000Z.rec", 5}},
+     2, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, RecordingsToRemove, ::testing::ValuesIn(kChoices), PrintedName());
+
+TEST(ListFolder, GivesEveryFileWithItsSize)
+{
+    TempFolder folder;
+    std::ofstream(folder.path() / "a.rec") << "abc";
+    fs::create_directory(folder.path() / "sub");
+    const std::optional<std::vector<ListedFile>> listing = listFolder(folder.path());
+    ASSERT_TRUE(listing);
+    ASSERT_EQ(listing->size(), 1u);
+    EXPECT_EQ(listing->front().name, "a.rec");
+    EXPECT_EQ(listing->front().bytes, std::optional<std::uintmax_t>(3));
+}
+
+TEST(ListFolder, AFolderThatCannotBeListedGivesNothingAndLosesNothing)
+{
+    TempFolder folder;
+    const fs::path file = folder.path() / "2026-01-01_00-00-00.000Z.rec";
+    std::ofstream(file) << "x";
+    for (const fs::path& unlistable : {folder.path() / "missing", file, file / "below"}) {
+        EXPECT_EQ(listFolder(unlistable), std::nullopt) << unlistable;
+        EXPECT_NO_THROW(removeOldRecordings(unlistable, unlistable / "current.rec", 0, 0)) << unlistable;
+    }
+    EXPECT_TRUE(fs::exists(file));
+}
 
 // Sets an environment variable for the test's length.
 class Variable {
@@ -107,19 +191,48 @@ TEST(RecordingsFolder, IsInTheStateHomeWhenItIsAbsoluteElseInTheHomesOwn)
     }
 }
 
+// 2026-12-16 21:27:41.123 UTC
+const std::chrono::system_clock::time_point kStart =
+    std::chrono::sys_days(std::chrono::year(2026) / 12 / 16) + std::chrono::hours(21) + std::chrono::minutes(27) +
+    std::chrono::seconds(41) + std::chrono::milliseconds(123);
+
+TEST(RecordingName, IsTheStartInUtcWhateverTheTimeZone)
+{
+    // Written out, so that no time zone database is needed: Tokyo, New York and Berlin with their
+    // summer times.
+    for (const char* zone : {"UTC0", "JST-9", "EST5EDT,M3.2.0,M11.1.0", "CET-1CEST,M3.5.0,M10.5.0/3"}) {
+        const Variable tz("TZ", zone);
+        tzset();
+        EXPECT_EQ(recordingName(kStart), "2026-12-16_21-27-41.123Z.rec") << zone;
+        EXPECT_EQ(recordingName(kStart + std::chrono::microseconds(999), 2), "2026-12-16_21-27-41.123Z_2.rec") << zone;
+        EXPECT_EQ(recordingName(std::chrono::sys_days(std::chrono::year(2027) / 1 / 1) - std::chrono::milliseconds(1)),
+                  "2026-12-31_23-59-59.999Z.rec")
+            << zone;
+    }
+    tzset();
+}
+
 TEST(FlightRecording, StartsInAFolderItMakesNamedByTheStartTime)
 {
     TempFolder folder;
-    const std::unique_ptr<RecordingWriter> writer = openFlightRecording(folder.path() / "a" / "b", "2.0");
+    const std::unique_ptr<RecordingWriter> writer = openFlightRecording(folder.path() / "a" / "b", "2.0", kStart);
     ASSERT_TRUE(writer && writer->ok());
-    const fs::path path = writer->path();
-    EXPECT_EQ(path.parent_path(), folder.path() / "a" / "b");
-    // 2026-12-16_21-27-41.123.rec
-    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(path.filename().string()[0])));
-    EXPECT_EQ(path.filename().string().size(), std::string("2026-12-16_21-27-41.123.rec").size()) << path;
-    const std::unique_ptr<RecordingWriter> second = openFlightRecording(folder.path() / "a" / "b", "2.0");
-    ASSERT_TRUE(second && second->ok());
-    EXPECT_NE(second->path(), writer->path());
+    EXPECT_EQ(writer->path(), (folder.path() / "a" / "b" / "2026-12-16_21-27-41.123Z.rec").string());
+    EXPECT_TRUE(fs::exists(writer->path()));
+}
+
+TEST(FlightRecording, TwoGamesStartedInTheSameMillisecondEachHaveAFileAndNoneIsOverwritten)
+{
+    TempFolder folder;
+    // Another program's recording, made between this one's choice of a name and its opening.
+    std::ofstream(folder.path() / "2026-12-16_21-27-41.123Z_2.rec") << "theirs";
+    const std::unique_ptr<RecordingWriter> first = openFlightRecording(folder.path(), "2.0", kStart);
+    const std::unique_ptr<RecordingWriter> second = openFlightRecording(folder.path(), "2.0", kStart);
+    ASSERT_TRUE(first && first->ok() && second && second->ok());
+    EXPECT_EQ(fs::path(first->path()).filename(), "2026-12-16_21-27-41.123Z.rec");
+    EXPECT_EQ(fs::path(second->path()).filename(), "2026-12-16_21-27-41.123Z_3.rec");
+    std::ifstream theirs(folder.path() / "2026-12-16_21-27-41.123Z_2.rec");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(theirs), {}), "theirs");
 }
 
 TEST(FlightRecording, AFolderThatCannotBeMadeIsSaidOnceAndNothingRecords)
@@ -127,7 +240,7 @@ TEST(FlightRecording, AFolderThatCannotBeMadeIsSaidOnceAndNothingRecords)
     TempFolder folder;
     std::ofstream(folder.path() / "file") << "x";
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(openFlightRecording(folder.path() / "file" / "recordings", "2.0"), nullptr);
+    EXPECT_EQ(openFlightRecording(folder.path() / "file" / "recordings", "2.0", kStart), nullptr);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("not recording this game: cannot make the folder " + (folder.path() / "file" / "recordings").string()),
               std::string::npos)
@@ -151,6 +264,55 @@ TEST(RecordingWriter, AFailedWriteIsSaidOnceWithThePathAndTheReasonAndKept)
     EXPECT_EQ(said, "crumblet: cannot write the recording /dev/full: No space left on device; the game goes on "
                     "unrecorded\n");
 }
+
+// The exit status once the game's recording is closed: a close that fails (the end could not be
+// handed to the system) is a recording that is not whole.
+enum class Made { Nothing, Whole, FailsAtClose };
+struct ClosingCase {
+    const char* name;
+    Made made;
+    bool wanted;
+    int loopStatus;
+    int status;
+};
+void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
+
+class CloseRecording : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(CloseRecording, DecidesTheStatusOnceTheRecordingIsClosed)
+{
+    const ClosingCase& c = GetParam();
+    TempFolder folder;
+    ::testing::internal::CaptureStderr(); // which flushes every stream: before the writer has one
+    std::unique_ptr<RecordingWriter> writer;
+    if (c.made != Made::Nothing) {
+        // Less than the buffer holds: /dev/full fails only when the close hands it to the system.
+        writer = std::make_unique<RecordingWriter>(c.made == Made::Whole ? (folder.path() / "game.rec").string()
+                                                                         : std::string("/dev/full"),
+                                                   "2.0");
+        writer->start(0);
+        writer->write({1, std::nullopt, event::End{}});
+    }
+    EXPECT_EQ(closeRecording(writer.get(), c.wanted, c.loopStatus), c.status);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (c.made == Made::FailsAtClose)
+        EXPECT_EQ(said, "crumblet: cannot write the recording /dev/full: No space left on device; its end is lost\n");
+    else
+        EXPECT_EQ(said, "");
+    if (writer) { // closed once: nothing said again
+        EXPECT_EQ(writer->close(), c.made == Made::Whole);
+    }
+}
+
+const ClosingCase kClosings[] = {
+    {"none asked for", Made::Nothing, false, 0, 0},
+    {"none made though asked for", Made::Nothing, true, 0, kExitUnrecorded},
+    {"whole", Made::Whole, true, 0, 0},
+    {"the close fails", Made::FailsAtClose, true, 0, kExitUnrecorded},
+    {"the close fails after a signal: the signal's status stays", Made::FailsAtClose, true, kExitBySignal + 15,
+     kExitBySignal + 15},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, CloseRecording, ::testing::ValuesIn(kClosings), PrintedName());
 
 } // namespace
 } // namespace crumblet::test

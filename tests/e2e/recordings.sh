@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
 # The flight recorder and recordings that cannot be written, with the real program on a private Xvfb
 # with openbox. Every game is recorded into $XDG_STATE_HOME/crumblet/recordings unless told not to.
-#   refusals    no display: usage errors and files that are not recordings exit 2 at once (a named
-#               pipe never holds the answer)
+#   refusals    no display: usage errors, files that are not recordings and --record files that are
+#               not regular files or hold a recording already exit 2 at once (a named pipe never
+#               holds the answer), the refused recording unchanged; every line on stderr is the
+#               program's own, beginning with "crumblet:"
+#   no-display  no display to open, by each way of looking for one: said with what was looked for,
+#               exit 4 at once, no recording made, one given to --record --force left as it was; and
+#               --verify --force FILE taken as --verify FILE --force, which needs none
 #   flight      a game started without options leaves a recording that --verify accepts; so does a
 #               game killed with SIGKILL mid-game; a game that crashes names its recording on stderr;
 #               --no-record and --verify leave nothing
+#   signals     SIGHUP, SIGINT and SIGTERM mid-game end it as closing its window does: exit 128 and
+#               the signal's number, and its recording ends with its end and verifies all equal; so
+#               does SIGTERM while the start-level prompt is open
+#   overwrite   --record onto a recording refused, the file unchanged; with --force the game replaces
+#               it with its own, which verifies
 #   keep        with 21 games played the oldest recording is gone, the 20 newest stay; the oldest go
 #               too once all would take more than 20 MiB
 #   unwritable  the recordings folder read-only: the game plays, says once why it does not record,
 #               and exits 3
-#   full        --record /dev/full and --record into a tiny full tmpfs: said at once with the path
-#               and the reason while the game plays on, exit 3 (the tmpfs skipped where nothing can
-#               be mounted)
+#   full        --record into a file past the size limit and into a tiny full tmpfs: said at once
+#               with the path and the reason while the game plays on, exit 3 (the tmpfs skipped
+#               where nothing can be mounted)
 #   replay-end  a short recorded game replayed at its pace: past the recording's end the windows stay
 #               on screen with the game's timers stopped (the program's main thread never woken in
 #               3 s), and closing the main window ends it with 0
@@ -94,8 +104,17 @@ verifies() {
   echo "$out"
 }
 
+# Every line the program writes on stderr is its own, but Qt's notes about its runtime folder.
+only_own_lines() {
+  local others
+  others=$(grep -v -e '^crumblet: ' -e '^QStandardPaths:' "$1" || true)
+  [[ -z $others ]] || fail "$2: lines on stderr that are not the program's own: $(head -c 300 <<<"$others")"
+}
+
 refusals() {
   mkfifo "$work/pipe"
+  printf 'crumblet-recording 3\ngame 2.0\n' >"$work/old.rec"
+  cp "$work/old.rec" "$work/old.rec.before"
   # arguments (a "~" for an empty one) | exit status | text on stderr or stdout
   local cases=(
     "--verify ~|2|The option needs a file name."
@@ -103,10 +122,15 @@ refusals() {
     "--record ~|2|The option needs a file name."
     "--verify a.rec b.rec|2|Unexpected argument: b.rec"
     "--no-record --record a.rec|2|contradict each other"
-    "--unknown|2|Unknown option 'unknown'"
+    "--force|2|--force goes with --record, --verify or --replay."
+    "--unknown|2|crumblet: Unknown option 'unknown'"
     "--verify $work/pipe|2|is not a regular file"
     "--replay $work/pipe|2|is not a regular file"
     "--verify /dev/zero|2|is not a regular file"
+    "--record $work/pipe|2|crumblet: $work/pipe: is not a regular file"
+    "--record /dev/full|2|crumblet: /dev/full: is not a regular file"
+    "--record $work/old.rec|2|crumblet: $work/old.rec: exists already; --force replaces it"
+    "--record $work/old.rec --no-record|2|contradict each other"
   )
   local entry args want_exit want argv rc
   for entry in "${cases[@]}"; do
@@ -114,12 +138,54 @@ refusals() {
     read -ra argv <<<"$args"
     argv=("${argv[@]/#\~/}")
     rc=0
-    env -u DISPLAY timeout 5 "$bin" "${argv[@]}" >"$work/out" 2>&1 || rc=$?
+    env -u DISPLAY timeout 5 "$bin" "${argv[@]}" >"$work/out" 2>"$work/err" || rc=$?
     ((rc != 124)) || fail "crumblet $args still runs after 5 s"
-    ((rc == want_exit)) || fail "crumblet $args: exit $rc, not $want_exit: $(head -c 300 "$work/out")"
-    grep -qF -- "$want" "$work/out" || fail "crumblet $args does not say '$want': $(head -c 300 "$work/out")"
+    ((rc == want_exit)) || fail "crumblet $args: exit $rc, not $want_exit: $(head -c 300 "$work/err")"
+    cat "$work/out" "$work/err" | grep -qF -- "$want" || fail "crumblet $args does not say '$want': $(head -c 300 "$work/err")"
+    only_own_lines "$work/err" "crumblet $args"
   done
-  echo "${#cases[@]} refusals, each exit 2 at once"
+  cmp -s "$work/old.rec" "$work/old.rec.before" || fail "the refused --record changed $work/old.rec"
+  [[ ! -e $XDG_STATE_HOME/crumblet ]] || fail "a refusal made the recordings folder"
+  echo "${#cases[@]} refusals, each exit 2 at once, the recording refused unchanged"
+}
+
+no_display() {
+  # environment | what the message names
+  local cases=(
+    "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM|(Qt's default platform, DISPLAY not set, WAYLAND_DISPLAY not set)"
+    "-u WAYLAND_DISPLAY DISPLAY=:$((RANDOM + 3000)) QT_QPA_PLATFORM=xcb|(platform xcb, DISPLAY=:"
+    "-u DISPLAY WAYLAND_DISPLAY=crumblet-nowhere QT_QPA_PLATFORM=wayland|WAYLAND_DISPLAY=crumblet-nowhere)"
+  )
+  local entry environment want variables rc
+  cp "$src/tests/replay/golden.rec" "$work/old.rec"
+  for entry in "${cases[@]}"; do
+    IFS='|' read -r environment want <<<"$entry"
+    read -ra variables <<<"$environment"
+    rc=0
+    env "${variables[@]}" XDG_RUNTIME_DIR="$work" timeout 10 "$bin" --record "$work/game.rec" >"$work/out" 2>"$work/err" || rc=$?
+    ((rc == 4)) || fail "$environment: exit $rc, not 4: $(head -c 300 "$work/err")"
+    grep -qF "crumblet: cannot open a display " "$work/err" || fail "$environment: no word of the display: $(head -c 300 "$work/err")"
+    grep -qF -- "$want" "$work/err" || fail "$environment: the message does not name '$want': $(head -c 300 "$work/err")"
+    [[ ! -e $work/game.rec ]] || fail "$environment: a recording was made without a display"
+    only_own_lines "$work/err" "$environment"
+    rc=0
+    env "${variables[@]}" XDG_RUNTIME_DIR="$work" timeout 10 "$bin" --record "$work/old.rec" --force >/dev/null 2>&1 || rc=$?
+    ((rc == 4)) || fail "$environment, --record --force: exit $rc, not 4"
+    cmp -s "$work/old.rec" "$src/tests/replay/golden.rec" || fail "$environment: --record --force changed the file without a display"
+    rc=0
+    env "${variables[@]}" XDG_RUNTIME_DIR="$work" timeout 10 "$bin" >/dev/null 2>&1 || rc=$?
+    ((rc == 4)) || fail "$environment, no option: exit $rc, not 4"
+  done
+  [[ -z $(recordings) ]] || fail "a game without a display left a recording: $(recordings)"
+  grep "cannot open a display" "$work/err"
+
+  local golden=$src/tests/replay/golden.rec first second rc_first=0 rc_second=0
+  first=$(env -u DISPLAY timeout 60 "$bin" --verify --force "$golden" 2>&1) || rc_first=$?
+  second=$(env -u DISPLAY timeout 60 "$bin" --verify "$golden" --force 2>&1) || rc_second=$?
+  ((rc_first == 0)) || fail "--verify --force FILE: exit $rc_first: $(head -c 300 <<<"$first")"
+  [[ $first == "$second" && $rc_second == 0 ]] || fail "--verify --force FILE and --verify FILE --force differ"
+  grep -q 'all equal' <<<"$first" || fail "--verify --force FILE does not verify: $(head -c 300 <<<"$first")"
+  echo "--verify --force FILE taken as --verify FILE --force"
 }
 
 flight() {
@@ -159,6 +225,62 @@ flight() {
   (($(recordings | wc -l) == 3)) || fail "not three recordings for three recorded games: $(recordings)"
 }
 
+signals() {
+  # A program started in the background by a script ignores SIGINT; a player's game does not.
+  launcher=(env "--default-signal=HUP,INT,TERM")
+  local signal number game rc last
+  for signal in HUP INT TERM; do
+    number=$(kill -l "$signal")
+    start_game
+    walk
+    until_on_disk
+    game=$(recordings | tail -1)
+    kill -"$signal" "$app"
+    wait_for 10 has_ended "$app" || fail "the game still runs 10 s after SIG$signal"
+    rc=0
+    wait "$app" || rc=$?
+    app=""
+    ((rc == 128 + number)) || fail "SIG$signal: exit $rc, not $((128 + number)); log: $(head -c 600 "$work/app.log")"
+    last=$(tail -1 "$game")
+    [[ $last == *' end' ]] || fail "SIG$signal: the recording does not end with its end: $last"
+    verifies "$game" | grep -q 'all equal' || fail "SIG$signal: the recording does not verify all equal"
+    echo "SIG$signal: exit $rc, $(basename "$game") ends with its end and verifies all equal"
+  done
+
+  # While the start-level prompt is open, before the game's own loop runs.
+  "${launcher[@]}" "$bin" >"$work/app.log" 2>&1 &
+  app=$!
+  wait_for 15 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
+  kill -TERM "$app"
+  wait_for 10 has_ended "$app" || fail "the game still runs 10 s after SIGTERM at its prompt"
+  rc=0
+  wait "$app" || rc=$?
+  app=""
+  ((rc == 143)) || fail "SIGTERM at the prompt: exit $rc, not 143; log: $(head -c 600 "$work/app.log")"
+  game=$(recordings | tail -1)
+  verifies "$game" | grep -q 'all equal' || fail "SIGTERM at the prompt: the recording does not verify all equal"
+  echo "SIGTERM at the prompt: exit 143, $(basename "$game") verifies all equal"
+}
+
+overwrite() {
+  local old=$work/old.rec
+  cp "$src/tests/replay/golden.rec" "$old"
+  local rc=0
+  timeout 5 "$bin" --record "$old" >"$work/out" 2>&1 || rc=$?
+  ((rc == 2)) || fail "--record onto a recording: exit $rc, not 2"
+  grep -qF "crumblet: $old: exists already; --force replaces it" "$work/out" || fail "the refusal does not name $old: $(head -c 300 "$work/out")"
+  cmp -s "$old" "$src/tests/replay/golden.rec" || fail "the refused --record changed $old"
+  echo "--record onto a recording: exit 2, the file unchanged"
+
+  start_game --record "$old" --force
+  walk
+  end_game 0
+  ! cmp -s "$old" "$src/tests/replay/golden.rec" || fail "--force left the old recording in place"
+  verifies "$old" | grep -q 'all equal' || fail "the game recorded over the old recording does not verify"
+  [[ -z $(recordings) ]] || fail "--record --force also recorded in the folder"
+  echo "--record --force: the game's own recording in its place, which verifies"
+}
+
 keep() {
   local game first
   for game in $(seq 21); do
@@ -179,14 +301,14 @@ keep() {
   mkdir -p "$folder"
   local day
   for day in $(seq -w 1 18); do
-    truncate -s 1M "$folder/2000-01-${day}_00-00-00.000.rec"
+    truncate -s 1M "$folder/2000-01-${day}_00-00-00.000Z.rec"
   done
-  truncate -s $((2 * 1024 * 1024 - 100)) "$folder/2000-01-19_00-00-00.000.rec"
+  truncate -s $((2 * 1024 * 1024 - 100)) "$folder/2000-01-19_00-00-00.000Z.rec"
   start_game
-  [[ -e $folder/2000-01-01_00-00-00.000.rec ]] || fail "the oldest recording went though all fit in 20 MiB"
+  [[ -e $folder/2000-01-01_00-00-00.000Z.rec ]] || fail "the oldest recording went though all fit in 20 MiB"
   walk
   end_game 0
-  [[ ! -e $folder/2000-01-01_00-00-00.000.rec ]] || fail "the oldest recording stays though all take more than 20 MiB"
+  [[ ! -e $folder/2000-01-01_00-00-00.000Z.rec ]] || fail "the oldest recording stays though all take more than 20 MiB"
   (($(recordings | wc -l) == 19)) || fail "not 19 recordings kept: $(recordings)"
   echo "20 MiB reached when the game ends: the oldest recording gone then"
 }
@@ -215,13 +337,17 @@ unwritable() {
 }
 
 full() {
-  start_game --record /dev/full
-  wait_for 5 grep -q "cannot write the recording /dev/full: No space left on device" "$work/app.log" ||
+  # Past the size limit a write fails with EFBIG once the signal that would end the program is
+  # ignored. The limit holds for every file the program writes: its error stream goes through a pipe.
+  launcher=(bash -c 'trap "" XFSZ; exec > >(cat) 2>&1; ulimit -f 0; exec "$@"' limited)
+  start_game --record "$work/limited.rec"
+  launcher=()
+  wait_for 5 grep -q "cannot write the recording $work/limited.rec: File too large" "$work/app.log" ||
     fail "no word of the failed recording while the game plays: $(head -c 600 "$work/app.log")"
   kill -0 "$app" || fail "the game ended when its recording failed"
   walk
   end_game 3
-  echo "--record /dev/full: said at once, exit 3"
+  echo "--record past the size limit: said at once, exit 3"
 
   mkdir "$work/tiny"
   can_mount || {
@@ -267,7 +393,7 @@ replay_end() {
   echo "the main window closed: exit 0"
 }
 
-take_arguments "refusals flight keep unwritable full replay-end" "$@"
+take_arguments "refusals no-display flight signals overwrite keep unwritable full replay-end" "$@"
 require_tools Xvfb xdotool xwininfo timeout unshare /usr/bin/python3
 [[ -x $bin ]] || fail "no program at $bin"
 work=$(mktemp -d "/tmp/crumblet-recordings-$name.XXXXXX")
@@ -275,7 +401,7 @@ app=""
 trap end_run EXIT
 cp "$src/assets/bimg.bmp" "$work/"
 cd "$work"
-if [[ $name == refusals ]]; then
+if [[ $name == refusals || $name == no-display ]]; then
   keep_state_in_work
 else
   start_xvfb

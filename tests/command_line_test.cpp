@@ -1,0 +1,155 @@
+// The command line as the program reads it before anything needs a display: what each line asks
+// for or why it is refused, and the --record files refused before the game starts.
+#include "case_names.h"
+#include "command_line.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace crumblet::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Answer = ParsedCommandLine::Answer;
+
+struct LineCase {
+    const char* name;
+    std::vector<std::string> arguments; // after the program's name
+    Answer answer;
+    CommandLine line;    // what a line to run asks for
+    std::string refusal; // part of the refusal's reason
+};
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class ParseCommandLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ParseCommandLine, TakesTheOptionsInAnyOrder)
+{
+    const LineCase& c = GetParam();
+    std::vector<std::string> arguments{"crumblet"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    EXPECT_EQ(parsed.answer, c.answer) << parsed.error;
+    if (c.answer == Answer::Refused) {
+        EXPECT_NE(parsed.error.find(c.refusal), std::string::npos) << parsed.error;
+        return;
+    }
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.line.record, c.line.record);
+    EXPECT_EQ(parsed.line.verify, c.line.verify);
+    EXPECT_EQ(parsed.line.replay, c.line.replay);
+    EXPECT_EQ(parsed.line.force, c.line.force);
+    EXPECT_EQ(parsed.line.noRecord, c.line.noRecord);
+}
+
+CommandLine recordIn(std::string file, bool force = false)
+{
+    CommandLine line;
+    line.record = std::move(file);
+    line.force = force;
+    return line;
+}
+CommandLine verify(std::string file, bool force = false)
+{
+    CommandLine line;
+    line.verify = std::move(file);
+    line.force = force;
+    return line;
+}
+CommandLine replay(std::string file, bool force = false)
+{
+    CommandLine line;
+    line.replay = std::move(file);
+    line.force = force;
+    return line;
+}
+CommandLine noRecord()
+{
+    CommandLine line;
+    line.noRecord = true;
+    return line;
+}
+
+const LineCase kLines[] = {
+    {"nothing: a game recorded in the folder", {}, Answer::Run, {}, ""},
+    {"--no-record", {"--no-record"}, Answer::Run, noRecord(), ""},
+    {"--verify FILE --force", {"--verify", "a.rec", "--force"}, Answer::Run, verify("a.rec", true), ""},
+    {"--verify --force FILE", {"--verify", "--force", "a.rec"}, Answer::Run, verify("a.rec", true), ""},
+    {"--force --verify FILE", {"--force", "--verify", "a.rec"}, Answer::Run, verify("a.rec", true), ""},
+    {"--replay --force FILE", {"--replay", "--force", "a.rec"}, Answer::Run, replay("a.rec", true), ""},
+    {"--record --force FILE", {"--record", "--force", "a.rec"}, Answer::Run, recordIn("a.rec", true), ""},
+    {"--record FILE --force", {"--record", "a.rec", "--force"}, Answer::Run, recordIn("a.rec", true), ""},
+    {"a file named like a flag, written with =", {"--record=--force"}, Answer::Run, recordIn("--force"), ""},
+    {"the toolkit's options among them", {"-platform", "offscreen", "--record", "a.rec", "-style", "fusion"},
+     Answer::Run, recordIn("a.rec"), ""},
+    {"--help", {"--verify", "a.rec", "--help"}, Answer::Help, {}, ""},
+    {"--version", {"-v"}, Answer::Version, {}, ""},
+    {"--help before --version", {"--version", "--help"}, Answer::Help, {}, ""},
+    {"--force alone", {"--force"}, Answer::Refused, {}, "--force goes with --record, --verify or --replay"},
+    {"--force with --no-record", {"--no-record", "--force"}, Answer::Refused, {}, "--force goes with"},
+    {"--verify --force without a file", {"--verify", "--force"}, Answer::Refused, {}, "Missing value after '--verify'"},
+    {"an empty file name", {"--record", ""}, Answer::Refused, {}, "The option needs a file name."},
+    {"two files", {"--verify", "a.rec", "b.rec"}, Answer::Refused, {}, "Unexpected argument: b.rec"},
+    {"two modes", {"--verify", "a.rec", "--replay", "b.rec"}, Answer::Refused, {}, "Only one of --record"},
+    {"--record and --no-record", {"--record", "a.rec", "--no-record"}, Answer::Refused, {}, "contradict each other"},
+    {"an unknown option", {"--bogus"}, Answer::Refused, {}, "Unknown option 'bogus'"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLine, ::testing::ValuesIn(kLines), PrintedName());
+
+struct TargetCase {
+    const char* name;
+    const char* file; // in a fresh folder; made by `make`
+    void (*make)(const fs::path&);
+    bool force;
+    const char* refusal; // part of it, or nullptr when the file is taken
+};
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+
+void nothing(const fs::path&) {}
+void emptyFile(const fs::path& path) { std::ofstream{path}; }
+void recording(const fs::path& path) { std::ofstream(path) << "crumblet-recording 3\n"; }
+void namedPipe(const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+void folder(const fs::path& path) { fs::create_directory(path); }
+
+class RecordTarget : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(RecordTarget, IsRefusedWhenItIsNotARegularFileOrHoldsSomething)
+{
+    const TargetCase& c = GetParam();
+    TempFolder temp;
+    const fs::path path = temp.path() / c.file;
+    c.make(path);
+    const std::optional<std::string> refusal = recordTargetRefusal(path.string(), c.force);
+    if (!c.refusal) {
+        EXPECT_EQ(refusal, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find(path.string() + c.refusal), std::string::npos) << *refusal;
+}
+
+const TargetCase kTargets[] = {
+    {"a new file", "game.rec", nothing, false, nullptr},
+    {"an empty file", "game.rec", emptyFile, false, nullptr},
+    {"a recording", "game.rec", recording, false, ": exists already; --force replaces it"},
+    {"a recording with --force", "game.rec", recording, true, nullptr},
+    {"a named pipe", "pipe", namedPipe, false, ": is not a regular file"},
+    {"a named pipe with --force", "pipe", namedPipe, true, ": is not a regular file"},
+    {"a folder", "folder", folder, true, ": is not a regular file"},
+    {"a file in a folder that is not there", "no/game.rec", nothing, false, ": no folder"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, RecordTarget, ::testing::ValuesIn(kTargets), PrintedName());
+
+TEST(RecordTarget, ADeviceIsRefused)
+{
+    EXPECT_EQ(recordTargetRefusal("/dev/null", true), "/dev/null: is not a regular file");
+}
+
+} // namespace
+} // namespace crumblet::test
