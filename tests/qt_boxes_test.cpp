@@ -311,6 +311,34 @@ private slots:
         const int before = g.state.breadX[1];
         QVERIFY(runLoopUntil([&] { return g.state.breadX[1] != before; }, 2000)); // the frames go on
     }
+
+    // A replay shows each box as the game showed it, the refusal with the stop icon.
+    void aReplayedBoxShowsTheIconTheGameGaveIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("level clear") << "message" << int(BoxIcon::Information) << "レベル1クリア!!"
+                                     << int(QMessageBox::Information);
+        QTest::newRow("refusal") << "message" << int(BoxIcon::Error) << "ERROR" << int(QMessageBox::Critical);
+        QTest::newRow("error report") << "error" << int(BoxIcon::Error) << "" << int(QMessageBox::Critical);
+    }
+    void aReplayedBoxShowsTheIconTheGameGaveIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, icon);
+        QFETCH(QString, caption);
+        QFETCH(int, shown);
+        QtReplayedBoxes boxes;
+        boxes.open(kind.toStdString(), static_cast<BoxIcon>(icon), caption.toStdString(), "体力が100なので実行できません。");
+        QMessageBox* box = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* message = qobject_cast<QMessageBox*>(window); message && message->isVisible())
+                box = message;
+        QVERIFY(box);
+        QCOMPARE(int(box->icon()), shown);
+    }
 };
 
 QTEST_MAIN(BoxesTest)

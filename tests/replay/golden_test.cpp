@@ -1,6 +1,8 @@
 // The golden recordings, beyond what the program's --verify of them shows, and the headers a replay
 // refuses.
+#include "assembled_game.h"
 #include "case_names.h"
+#include "game_fixture.h"
 #include "every_tick_replay.h"
 #include "golden_coverage.h"
 #include "golden_set.h"
@@ -81,6 +83,38 @@ TEST(GoldenSet, GoesThroughEverySubsystem)
     }
     for (std::size_t i = 0; i < seen.size(); ++i)
         EXPECT_GT(seen[i], 0) << "the golden recordings no longer cover " << test::kCoveredNames[i];
+}
+
+// The boxes a replay shows: each with the icon the game gave it, the refusals the stop icon.
+class IconsShown final : public Replayer::BoxesShown {
+public:
+    void open(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string&) override
+    {
+        if (kind == "message")
+            (caption == "ERROR" ? refusals : others).push_back(icon);
+    }
+    void close() override {}
+    std::vector<BoxIcon> refusals, others;
+};
+
+TEST(GoldenSet, AReplayShowsEachBoxWithTheIconTheGameGaveIt)
+{
+    IconsShown shown;
+    for (const auto& golden : test::kGoldenSet) {
+        const Pictures pictures = test::makeTestPictures();
+        RecordingReader reader(goldenPath(golden));
+        AssembledGame replay(reader, pictures);
+        const AttachedPorts windows(replay.game().ports, replay.ports({}));
+        replay.replayer().showBoxes(shown);
+        test::RecordingStartupWindows startup;
+        replay.start(startup);
+        replay.replayer().run();
+        EXPECT_TRUE(replay.replayer().reachedEnd()) << golden.file;
+    }
+    ASSERT_FALSE(shown.refusals.empty());
+    ASSERT_FALSE(shown.others.empty()); // the level clears
+    EXPECT_EQ(shown.refusals, std::vector<BoxIcon>(shown.refusals.size(), BoxIcon::Error));
+    EXPECT_EQ(shown.others, std::vector<BoxIcon>(shown.others.size(), BoxIcon::Information));
 }
 
 struct Header {
