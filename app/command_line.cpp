@@ -31,8 +31,9 @@ const QCommandLineOption kNoRecord(QStringLiteral("no-record"),
 const QCommandLineOption kVerify(QStringLiteral("verify"),
                                  QStringLiteral("Replay the recording in <file> without a display, as fast as it goes, and "
                                                 "compare the game with it. Exit status 0 when it replays identically, 1 "
-                                                "where the game parts from it or it was made with other rules, 2 when "
-                                                "<file> is not a readable recording."),
+                                                "where the game parts from it (a digest differs or one it owes is missing), "
+                                                "it holds no digest at all or it was made with other rules, 2 when <file> "
+                                                "is not a readable recording. crumblet-verify <file> does the same."),
                                  QStringLiteral("file"));
 const QCommandLineOption kForce(QStringLiteral("force"),
                                 QStringLiteral("With --record: replace <file> if it holds something. With --verify or "
