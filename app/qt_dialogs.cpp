@@ -4,6 +4,7 @@
 #include "game_texts.h"
 #include "qt_time.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFontDatabase>
@@ -115,8 +116,10 @@ void QtReplayedBoxes::open(const std::string& kind, BoxIcon icon, const std::str
                                             QMessageBox::Ok);
     }
     fixSize(*box);
+    // It answers nothing; its icon and texts look as the game showed them.
     for (QWidget* control : box->findChildren<QWidget*>())
-        control->setEnabled(false);
+        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control))
+            control->setEnabled(false);
     box->setWindowModality(Qt::NonModal);
     box->show();
     shown_.push_back(std::move(box));

@@ -338,6 +338,9 @@ private slots:
                 box = message;
         QVERIFY(box);
         QCOMPARE(int(box->icon()), shown);
+        // Answering nothing, it looks as the game's: only its button is off.
+        for (QWidget* control : box->findChildren<QWidget*>())
+            QCOMPARE(control->isEnabled(), !qobject_cast<QAbstractButton*>(control));
     }
 };
 

@@ -40,7 +40,8 @@
 #            display, and --replay of it ends in that box, on the status window texts the game showed
 #   english  the record scenario with LANGUAGE=en, after a refusal: the prompt, the status window,
 #            the refusal box, the shop and the level-clear box in English, and the recording verifies
-#            and replays as any other (the rules wrote their Japanese texts all along)
+#            and replays as any other (the rules wrote their Japanese texts all along), the refusal
+#            box with its stop icon
 #   space-clear  demonstration mode: the space bar held while the net clears level 1 and let go while
 #            the level-clear box is open: the box stays; Return closes it and level 2 starts
 #   tooltip  the mouse over the net's picture of the status window while the game's window is
@@ -255,6 +256,14 @@ record_and_replay() {
   env "${language[@]}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" --replay game.rec >replay.log 2>&1 &
   app=$!
   echo "$app" >app.pid
+  local red
+  if grep -q ' open message =ERROR ' game.rec; then
+    # The refusal comes back as the game showed it, with the stop icon (red), as long as it stood.
+    wait_for 30 find_titled '^ERROR$' || fail "the replay does not show the refusal box"
+    red=$(red_pixels "$found") || fail "cannot read the refusal box"
+    ((red > 50)) || fail "the replayed refusal box has no stop icon ($red red pixels)"
+    echo "the replayed refusal box shows the stop icon ($red red pixels)"
+  fi
   local expected=()
   mapfile -t expected <<<"$shown"
   timeout 90 "$py" "$screen_py" texts --pid "$app" --window "${T[status]}" --wait 80 "${expected[@]}" ||
@@ -263,8 +272,17 @@ record_and_replay() {
   timeout 30 "$py" "$screen_py" texts --pid "$app" --window "${T[status]}" --wait 0 "${expected[@]}" ||
     fail "the replay went on after the end of the recording"
   wait_for 10 find_titled "^${T[clear]}\$" || fail "the replay does not show the level-clear box it stopped in"
+  red=$(red_pixels "$found") || fail "cannot read the level-clear box"
+  ((red < 10)) || fail "the replayed level-clear box shows a red icon ($red red pixels)"
   wait_for 10 find_window Crumblet 632x453 || fail "no main window in the replay"
   main=$found
+}
+
+# How many pixels of the window $1 are the red of a stop icon.
+red_pixels() {
+  import -window "$1" "$work/red.png" &&
+    convert "$work/red.png" -fuzz 25% -fill lime -opaque 'rgb(210,40,40)' -fill black +opaque lime \
+      -format '%[fx:int(mean.g*w*h+0.5)]' info:
 }
 
 # Keypad 4 (or the key $1) tapped for less than a walk step's 100 ms moves nothing; held 250 ms it
