@@ -29,7 +29,7 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
     state.saku.picture = &pictures.saku;
     state.Image1.picture = &pictures.bread;
 
-    scheduler_.setRunner([this](const Timer&, const std::function<void()>& handler) { errors_.run(handler); });
+    scheduler_.setRunner([this](const std::function<void()>& handler) { errors_.run(handler); });
     timers.Timer1.setHandler([this] { player.Timer1Timer(); });
     timers.lrctl.setHandler([this] { player.lrctlTimer(); });
     timers.Timer3.setHandler([this] { player.Timer3Timer(); });
