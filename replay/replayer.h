@@ -52,7 +52,7 @@ public:
     class BoxesShown {
     public:
         virtual ~BoxesShown() = default;
-        virtual void open(const std::string& kind, const std::string& caption, const std::string& text) = 0;
+        virtual void open(const std::string& kind, const Text& caption, const Text& text) = 0;
         virtual void close() = 0; // the last one opened
     };
     void showBoxes(BoxesShown& boxes) { boxesShown_ = &boxes; }
@@ -95,7 +95,7 @@ private:
     bool place(const Event& e);
     // Replays the next event that comes from outside; false where the replay stops.
     bool step();
-    std::string box(const std::string& kind, const std::string& caption, const std::string& text);
+    std::string box(const std::string& kind, const Text& caption, const Text& text);
     void pumping(bool late) override;
     void pumped() override {}
     void deliverShopShow();

@@ -24,7 +24,7 @@ namespace {
 
 class WatchedBoxes final : public Replayer::BoxesShown {
 public:
-    void open(const std::string&, const std::string& caption, const std::string&) override { shown.push_back(caption); }
+    void open(const std::string&, const Text& caption, const Text&) override { shown.push_back(caption.japanese()); }
     void close() override { shown.pop_back(); }
     std::vector<std::string> shown;
 };
