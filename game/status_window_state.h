@@ -4,7 +4,9 @@
 #include "observed.h"
 #include "text.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace crumblet {
 
@@ -44,6 +46,7 @@ struct StatusWindowState {
     ItemPictureState it3{.description = Text(gameText("GameText", "コミュニケーター（体力100%UP）"))};
     ItemPictureState it1{.description = Text(gameText("GameText", "網(5秒間）"))};
 
+    // The level and clock texts as the rules write them.
     static Text levelText(Text level) { return Text(gameText("GameText", "レベル：%1"), {std::move(level)}); }
     static Text elapsedText(int seconds) { return Text(gameText("GameText", "%1秒経過"), {Text::number(seconds)}); }
     // The clock text, written by the level clock and by every logic tick.
