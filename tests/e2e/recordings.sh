@@ -18,7 +18,7 @@
 #               3 s), and closing the main window ends it with 0
 #   replay-box  a golden recording cut inside its first refusal box, and inside a level-clear box:
 #               replayed, the box stays shown with the main window, the main thread is never woken
-#               in 3 s, and closing the main window ends it with 0
+#               in 3 s, and closing the main window ends it with 0, with no word of a sanitizer
 # Usage: recordings.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
@@ -267,6 +267,8 @@ replay_past_end() {
   ((after == before)) || fail "the main thread woke $((after - before)) times in 3 s, $where"
   echo "$where: the windows stay, the main thread sleeps"
   end_game 0
+  # A sanitizer's build says nothing either (no word of switched stacks).
+  ! grep -E 'Sanitizer|ASan' "$work/app.log" || fail "the sanitizers spoke, $where"
   echo "the main window closed: exit 0"
 }
 
