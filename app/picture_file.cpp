@@ -90,19 +90,19 @@ bool truncated(const Header& h, std::int64_t fileSize)
     return false;
 }
 
-QString whyNotOpened(int error)
+Text whyNotOpened(int error)
 {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("ファイルが見つかりません。");
+        return Text(gameText("GameText", "ファイルが見つかりません。"));
     case ELOOP:
-        return QStringLiteral("シンボリックリンクが循環しています。");
+        return Text(gameText("GameText", "シンボリックリンクが循環しています。"));
     case EACCES:
     case EPERM:
-        return QStringLiteral("読み取りが許可されていません。");
+        return Text(gameText("GameText", "読み取りが許可されていません。"));
     default:
-        return QStringLiteral("開けません (エラー番号 %1)。").arg(error);
+        return Text(gameText("GameText", "開けません (エラー番号 %1)。"), {Text::number(error)});
     }
 }
 
@@ -111,9 +111,9 @@ QString whyNotOpened(int error)
 PictureLoad readBitmapFile(const std::string& fileName)
 {
     const QString name = QString::fromStdString(fileName);
-    const auto failure = [&name](const QString& why) {
-        const QString message = QStringLiteral("画像ファイル \"%1\" を開けません: %2").arg(name, why);
-        return PictureLoad{std::nullopt, message.toStdString()};
+    const auto failure = [&fileName](Text why) {
+        return PictureLoad{std::nullopt,
+                           Text(gameText("GameText", "画像ファイル \"%1\" を開けません: %2"), {fileName, std::move(why)})};
     };
 
     // Not blocking: a named pipe would otherwise wait for a writer for ever.
@@ -125,13 +125,13 @@ PictureLoad readBitmapFile(const std::string& fileName)
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const bool folder = S_ISDIR(status.st_mode);
         ::close(fd);
-        return failure(folder ? QStringLiteral("フォルダです。")
-                              : QStringLiteral("通常のファイルではありません。"));
+        return failure(folder ? Text(gameText("GameText", "フォルダです。"))
+                              : Text(gameText("GameText", "通常のファイルではありません。")));
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return failure(QStringLiteral("読み込めません。"));
+        return failure(Text(gameText("GameText", "読み込めません。")));
     }
 
     const std::optional<Header> header = readHeader(file);
@@ -139,9 +139,10 @@ PictureLoad readBitmapFile(const std::string& fileName)
     const std::int64_t width = hasSize ? header->width : 0;
     const std::int64_t height = hasSize ? std::abs(header->height) : 0;
     if (hasSize && tooLarge(*header))
-        return failure(QStringLiteral("大きすぎます (%1 × %2 ピクセル)。").arg(width).arg(height));
+        return failure(
+            Text(gameText("GameText", "大きすぎます (%1 × %2 ピクセル)。"), {Text::number(width), Text::number(height)}));
     if (hasSize && truncated(*header, status.st_size))
-        return failure(QStringLiteral("途中で切れています。"));
+        return failure(Text(gameText("GameText", "途中で切れています。")));
 
     // The same bound for the decoder itself, for headers it reads differently from ours.
     QImageReader::setAllocationLimit(kLargestPictureMegabytes);
@@ -155,7 +156,7 @@ PictureLoad readBitmapFile(const std::string& fileName)
         image.fill(0);
     }
     if (!reader.read(&image) || image.isNull())
-        return failure(QStringLiteral("ビットマップとして読み込めません。"));
+        return failure(Text(gameText("GameText", "ビットマップとして読み込めません。")));
     return {toSurface(image), {}};
 }
 

@@ -58,13 +58,16 @@ std::string platformChosen(int argc, char** argv)
     return platform.isEmpty() ? "Qt's default platform" : "platform " + platform.toStdString();
 }
 
-} // namespace
-
+// X11 when the user chose no Qt platform and an X display is there: the windows' placement, the
+// net's cursor and the keys need X11, and a Wayland session keeps an X display (XWayland) beside it.
+// Without an X display Qt picks as usual.
 void preferX11Display()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
 }
+
+} // namespace
 
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
 {

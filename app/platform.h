@@ -6,12 +6,9 @@ class QApplication;
 
 namespace crumblet {
 
-// Chooses X11 when the user chose no Qt platform and an X display is there: the windows' placement,
-// the net's cursor and the keys need X11, and a Wayland session keeps an X display (XWayland) beside
-// it. Without an X display Qt picks as usual. Call it before the QApplication is made.
-void preferX11Display();
-
-// The application on the display, X11 preferred as above. Where no display can be opened it ends the
+// The application on the display: X11 when the user chose no Qt platform and an X display is there
+// (the windows' placement, the net's cursor and the keys need X11; a Wayland session keeps an X
+// display, XWayland, beside it), else Qt's choice. Where no display can be opened it ends the
 // program with kExitNoDisplay, saying so on the standard error stream with what it looked for (the
 // platform, DISPLAY, WAYLAND_DISPLAY) and the toolkit's reason. `argc` must outlive the application.
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv);

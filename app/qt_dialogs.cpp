@@ -21,7 +21,7 @@ namespace crumblet {
 namespace {
 
 // The rules' texts in the player's language; the boxes' own Cancel follows the same choice.
-QString q(const std::string& s) { return shownText(s); }
+QString q(const Text& s) { return shownText(s); }
 QString cancel() { return QCoreApplication::translate("Boxes", "キャンセル"); }
 
 // Room beside the caption for what the window manager puts there: its icon and up to three buttons.
@@ -59,7 +59,7 @@ void fixSize(QDialog& dialog)
 
 } // namespace
 
-std::string QtDialogs::inputBox(const std::string& caption, const std::string& prompt, int maxLength)
+std::string QtDialogs::inputBox(const Text& caption, const Text& prompt, int maxLength)
 {
     QInputDialog dialog;
     dialog.setObjectName(QStringLiteral("InputBox"));
@@ -77,7 +77,7 @@ std::string QtDialogs::inputBox(const std::string& caption, const std::string& p
     return dialog.textValue().toStdString();
 }
 
-bool QtDialogs::messageBox(const std::string& text, const std::string& caption, BoxIcon icon)
+bool QtDialogs::messageBox(const Text& text, const Text& caption, BoxIcon icon)
 {
     QMessageBox box(icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information, q(caption), q(text),
                     QMessageBox::Ok);
@@ -88,10 +88,10 @@ bool QtDialogs::messageBox(const std::string& text, const std::string& caption, 
     return true;
 }
 
-void QtDialogs::errorReport(const std::string& message)
+void QtDialogs::errorReport(const Text& message)
 {
     if (!recording_.empty())
-        std::cerr << "crumblet: " << message << "\ncrumblet: this game's recording is " << recording_ << '\n';
+        std::cerr << "crumblet: " << message.japanese() << "\ncrumblet: this game's recording is " << recording_ << '\n';
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), q(message), QMessageBox::Ok);
     fixSize(box);
     run(box);
@@ -100,7 +100,7 @@ void QtDialogs::errorReport(const std::string& message)
 QtReplayedBoxes::QtReplayedBoxes() = default;
 QtReplayedBoxes::~QtReplayedBoxes() = default;
 
-void QtReplayedBoxes::open(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string& text)
+void QtReplayedBoxes::open(const std::string& kind, BoxIcon icon, const Text& caption, const Text& text)
 {
     std::unique_ptr<QDialog> box;
     if (kind == "input") {

@@ -23,9 +23,9 @@ public:
     {
     }
 
-    std::string inputBox(const std::string& caption, const std::string& prompt, int maxLength) override;
-    bool messageBox(const std::string& text, const std::string& caption, BoxIcon icon) override;
-    void errorReport(const std::string& message) override;
+    std::string inputBox(const Text& caption, const Text& prompt, int maxLength) override;
+    bool messageBox(const Text& text, const Text& caption, BoxIcon icon) override;
+    void errorReport(const Text& message) override;
 
 private:
     // Runs the box modally; the game's timers tick meanwhile, a click on any of the game's windows
@@ -43,7 +43,7 @@ class QtReplayedBoxes final : public Replayer::BoxesShown {
 public:
     QtReplayedBoxes();
     ~QtReplayedBoxes() override;
-    void open(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string& text) override;
+    void open(const std::string& kind, BoxIcon icon, const Text& caption, const Text& text) override;
     void close() override;
 
 private:

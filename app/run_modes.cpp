@@ -16,7 +16,6 @@
 #include "qt_dialogs.h"
 #include "qt_time.h"
 #include "replay_pace.h"
-#include "replay_stack.h"
 #include "shop_window.h"
 #include "splash_window.h"
 #include "startup.h"
@@ -134,8 +133,7 @@ int replay(int argc, char** argv, const std::string& path, bool force)
         if (!force)
             return kExitPartsFromRecording;
     }
-    preferX11Display();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     startToolkit();
 
     RecordingReader reader(path);
@@ -149,33 +147,26 @@ int replay(int argc, char** argv, const std::string& path, bool force)
     StatusWindow form3(replayed.status());
     SplashWindow form4(form1, form3);
     const AttachedPorts windows(game.ports, replayed.ports({&form1, nullptr, &form2}));
-    ReplayPace pace(reader.startClock());
+    ReplayPace pace(reader.startClock(), form1);
     replayer.setPace([&pace](std::int64_t time) { return pace.waitUntil(time); });
     QtReplayedBoxes boxes;
     replayer.showBoxes(boxes);
+    // Where it stops, perhaps inside a handler that waits for a box's answer, the windows show the
+    // last state (a box that was open stays open, answering nothing) until the main window is
+    // closed. Then that handler runs out, reading nothing more.
+    replayer.whenStopped([&] {
+        if (!replayer.divergence().empty())
+            std::cerr << "crumblet: " << path << ": parts from the recording " << replayer.divergence() << '\n';
+        form1.show(); // stopped in start-up: still the window that ends the program
+        pace.waitForClose();
+    });
 
     QtStartupWindows startup(form3, form4);
-    bool started = false;
-    ReplayStack replay([&] {
-        replayed.start(startup, readBitmapFile);
-        started = true;
-        form1.show();
-        replayer.run();
-    });
-    replayer.whenStopped([&replay] { replay.leave(); });
-    replay.run();
-    if (!started)
-        form1.show(); // stopped in start-up: still the window that ends the program
-    const bool parted = !replayer.divergence().empty();
-    if (parted)
-        std::cerr << "crumblet: " << path << ": parts from the recording " << replayer.divergence() << '\n';
-    // Where it stopped, the windows show the last state (a box that was open stays open, answering
-    // nothing), and nothing moves the game's clock any more: the timers stand, until the main
-    // window is closed.
+    replayed.start(startup, readBitmapFile);
     if (!pace.closed())
-        QApplication::exec();
-    replay.finish();
-    return parted ? kExitPartsFromRecording : 0;
+        form1.show();
+    replayer.run();
+    return replayer.divergence().empty() ? 0 : kExitPartsFromRecording;
 }
 
 int verify(const std::string& path, bool force)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text.h"
+
 #include <string>
 
 namespace crumblet {
@@ -12,11 +14,11 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A text prompt with OK and cancel; cancelling or closing it gives the empty text.
-    virtual std::string inputBox(const std::string& caption, const std::string& prompt, int maxLength) = 0;
+    virtual std::string inputBox(const Text& caption, const Text& prompt, int maxLength) = 0;
     // A box with a single OK button; true when it was closed with OK.
-    virtual bool messageBox(const std::string& text, const std::string& caption, BoxIcon icon) = 0;
+    virtual bool messageBox(const Text& text, const Text& caption, BoxIcon icon) = 0;
     // The program's own report of a failure: stop icon, the application's title as caption.
-    virtual void errorReport(const std::string& message) = 0;
+    virtual void errorReport(const Text& message) = 0;
 };
 
 } // namespace crumblet

@@ -10,16 +10,16 @@ void ErrorReport::run(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& e) {
-        report(e.what());
+        report(std::string(e.what()));
     } catch (...) {
-        report("不明なエラーが発生しました。");
+        report(Text(gameText("GameText", "不明なエラーが発生しました。")));
     }
 }
 
-void ErrorReport::report(const std::string& message)
+void ErrorReport::report(const Text& message)
 {
     if (open_) {
-        std::cerr << "crumblet: " << message << '\n';
+        std::cerr << "crumblet: " << message.japanese() << '\n';
         return;
     }
     struct Open {
@@ -31,7 +31,7 @@ void ErrorReport::report(const std::string& message)
         dialogs_.errorReport(message);
     } catch (...) {
         // Nothing is left to show a failed report with.
-        std::cerr << "crumblet: " << message << '\n';
+        std::cerr << "crumblet: " << message.japanese() << '\n';
     }
 }
 

@@ -16,7 +16,7 @@ public:
     explicit ErrorReport(Dialogs& dialogs) : dialogs_(dialogs) {}
 
     void run(const std::function<void()>& handler);
-    void report(const std::string& message);
+    void report(const Text& message);
 
 private:
     Dialogs& dialogs_;

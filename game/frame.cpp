@@ -16,7 +16,7 @@ void Frame::Timer2Timer()
 {
     GameState& s = state_;
     wrapAtEdges(s.c, ports_.outerWidth());
-    status_.lebel.set("レベル：" + std::to_string(s.level));
+    status_.lebel.set(StatusWindowState::levelText(Text::number(s.level)));
     // Moving every bread before drawing any keeps both the order of the random draws and the pixels.
     flyBreads(s, random_, pictures_, ports_.outerWidth());
     const std::vector<Rect>& changed = composition_.compose(s, background(), scratch_, pani2);

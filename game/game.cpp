@@ -29,7 +29,7 @@ Game::Game(Scheduler& scheduler, RandomSource& randomSource, Dialogs& boxes, Sta
     state.saku.picture = &pictures.saku;
     state.Image1.picture = &pictures.bread;
 
-    scheduler_.setRunner([this](const Timer&, const std::function<void()>& handler) { errors_.run(handler); });
+    scheduler_.setRunner([this](const std::function<void()>& handler) { errors_.run(handler); });
     timers.Timer1.setHandler([this] { player.Timer1Timer(); });
     timers.lrctl.setHandler([this] { player.lrctlTimer(); });
     timers.Timer3.setHandler([this] { player.Timer3Timer(); });
@@ -130,7 +130,7 @@ void Game::Timer4Timer()
     catching.Timer4Timer();
 }
 
-std::string Game::Boxes::inputBox(const std::string& caption, const std::string& prompt, int maxLength)
+std::string Game::Boxes::inputBox(const Text& caption, const Text& prompt, int maxLength)
 {
     opened("input", caption, prompt);
     std::string answer = boxes_.inputBox(caption, prompt, maxLength);
@@ -138,7 +138,7 @@ std::string Game::Boxes::inputBox(const std::string& caption, const std::string&
     return answer;
 }
 
-bool Game::Boxes::messageBox(const std::string& text, const std::string& caption, BoxIcon icon)
+bool Game::Boxes::messageBox(const Text& text, const Text& caption, BoxIcon icon)
 {
     opened("message", caption, text);
     const bool ok = boxes_.messageBox(text, caption, icon);
@@ -146,7 +146,7 @@ bool Game::Boxes::messageBox(const std::string& text, const std::string& caption
     return ok;
 }
 
-void Game::Boxes::errorReport(const std::string& message)
+void Game::Boxes::errorReport(const Text& message)
 {
     opened("error", "", message);
     boxes_.errorReport(message);
@@ -155,11 +155,11 @@ void Game::Boxes::errorReport(const std::string& message)
 
 // The box's loop runs the timers, the logic tick too where the handler that opens it changed what
 // the tick reads.
-void Game::Boxes::opened(const char* kind, const std::string& caption, const std::string& text)
+void Game::Boxes::opened(const char* kind, const Text& caption, const Text& text)
 {
     game_.scheduler_.stateMayHaveChanged();
     if (game_.listener)
-        game_.listener->boxOpened(kind, caption, text);
+        game_.listener->boxOpened(kind, caption.japanese(), text.japanese());
 }
 
 // The answer comes from outside, at the time it came, after every tick due by then (as an input

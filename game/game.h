@@ -85,12 +85,12 @@ private:
     class Boxes final : public Dialogs {
     public:
         Boxes(Game& game, Dialogs& boxes) : game_(game), boxes_(boxes) {}
-        std::string inputBox(const std::string& caption, const std::string& prompt, int maxLength) override;
-        bool messageBox(const std::string& text, const std::string& caption, BoxIcon icon) override;
-        void errorReport(const std::string& message) override;
+        std::string inputBox(const Text& caption, const Text& prompt, int maxLength) override;
+        bool messageBox(const Text& text, const Text& caption, BoxIcon icon) override;
+        void errorReport(const Text& message) override;
 
     private:
-        void opened(const char* kind, const std::string& caption, const std::string& text);
+        void opened(const char* kind, const Text& caption, const Text& text);
         void closed(const std::string& answer);
 
         Game& game_;

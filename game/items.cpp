@@ -47,14 +47,16 @@ void Items::refreshAvailability()
 
 void Items::writeCountTexts()
 {
-    const auto text = [this](const char* prefix, int code) { return prefix + std::to_string(state_.inventory[at(code)]); };
-    status_.Label7.set(text("網×", item::Net));
-    status_.Label6.set(text("コミュニケーター×", item::Communicator));
-    status_.Label5.set(text("パワーアップ×", item::PowerUp));
-    status_.Label4.set(text("スロー×", item::Slow));
-    status_.Label3.set(text("パワーアップⅡ×", item::PowerUp2));
-    status_.Label2.set(text("コイン×", item::Coin));
-    status_.Label1.set(text("ダイヤモンド×", item::Diamond));
+    const auto text = [this](TextPattern pattern, int code) {
+        return Text(pattern, {Text::number(state_.inventory[at(code)])});
+    };
+    status_.Label7.set(text(gameText("GameText", "網×%1"), item::Net));
+    status_.Label6.set(text(gameText("GameText", "コミュニケーター×%1"), item::Communicator));
+    status_.Label5.set(text(gameText("GameText", "パワーアップ×%1"), item::PowerUp));
+    status_.Label4.set(text(gameText("GameText", "スロー×%1"), item::Slow));
+    status_.Label3.set(text(gameText("GameText", "パワーアップⅡ×%1"), item::PowerUp2));
+    status_.Label2.set(text(gameText("GameText", "コイン×%1"), item::Coin));
+    status_.Label1.set(text(gameText("GameText", "ダイヤモンド×%1"), item::Diamond));
 }
 
 void Items::ToolButton1Click()
@@ -94,7 +96,8 @@ void Items::useStaminaItem(int code, int amount)
     if (stamina < kFullStamina)
         status_.tai.setPosition(stamina + amount);
     else
-        dialogs_.messageBox("体力が100なので実行できません。", "ERROR", BoxIcon::Error);
+        dialogs_.messageBox(Text(gameText("GameText", "体力が%1なので実行できません。"), {"100"}), "ERROR",
+                            BoxIcon::Error);
     --state_.inventory[at(code)]; // a refused use spends the item too, once the box is closed
 }
 

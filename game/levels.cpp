@@ -48,17 +48,16 @@ void Levels::placeFirstFlight(int startLevel)
     s.c.top = s.ground();
 }
 
-std::string Levels::clearCaption(int level)
+Text Levels::clearCaption(int level)
 {
-    return "レベル" + std::to_string(level) + "クリア!!";
+    return Text(gameText("GameText", "レベル%1クリア!!"), {Text::number(level)});
 }
 
-std::string Levels::clearText(int level)
+Text Levels::clearText(int level)
 {
-    std::string text = "レベル" + std::to_string(level) + "クリア!!  ";
     if (const int bonus = levelBonus(level); bonus != 0)
-        text += "ボーナス" + std::to_string(bonus) + "コイン!!";
-    return text;
+        return Text(gameText("GameText", "レベル%1クリア!!  ボーナス%2コイン!!"), {Text::number(level), Text::number(bonus)});
+    return Text(gameText("GameText", "レベル%1クリア!!  "), {Text::number(level)});
 }
 
 void Levels::clear()

@@ -32,8 +32,8 @@ public:
     void Timer5Timer();
 
     // The texts of the level-clear box for a cleared level.
-    static std::string clearCaption(int level);
-    static std::string clearText(int level);
+    static Text clearCaption(int level);
+    static Text clearText(int level);
 
 private:
     void placeNewFlight();

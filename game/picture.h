@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry.h"
+#include "text.h"
 
 #include <cstdint>
 #include <functional>
@@ -90,7 +91,7 @@ void fillRect(Surface& dest, int x, int y, int width, int height, Pixel colour);
 // A picture file read from disk: the image, or why it could not be read.
 struct PictureLoad {
     std::optional<Surface> image;
-    std::string error;
+    Text error;
 };
 using PictureReader = std::function<PictureLoad(const std::string& fileName)>;
 

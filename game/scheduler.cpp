@@ -90,7 +90,7 @@ void Timer::wake()
 void Timer::run()
 {
     if (scheduler_.runner_)
-        scheduler_.runner_(*this, handler_);
+        scheduler_.runner_(handler_);
     else
         handler_();
 }

@@ -23,6 +23,7 @@ public:
     Timer& operator=(const Timer&) = delete;
 
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    const std::function<void()>& handler() const { return handler_; }
     void start();
     void stop() { enabled_ = false; }
     void setInterval(int ms);
@@ -84,10 +85,9 @@ public:
     void sync();
     const Clock& clock() const { return clock_; }
 
-    // Every tick's handler runs through this, when set: the program puts its error report around it.
-    // Gives back the one it replaces, so that another can be put around it.
-    using Runner = std::function<void(const Timer& timer, const std::function<void()>& handler)>;
-    Runner setRunner(Runner runner) { return std::exchange(runner_, std::move(runner)); }
+    // Every tick's handler runs through this, when set: the game puts its error report around it.
+    using Runner = std::function<void(const std::function<void()>& handler)>;
+    void setRunner(Runner runner) { runner_ = std::move(runner); }
 
     // Fires, earliest first, each timer that is due now; each at most once per call.
     void runDue();

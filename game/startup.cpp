@@ -21,7 +21,10 @@ void startGame(Game& game, StartupWindows& windows, bool demonstration)
         windows.showDemonstrationLine();
         std::fill(game.state.inventory.begin(), game.state.inventory.end(), 5);
     }
-    const std::string text = game.dialogs.inputBox("開始レベル設定", "開始レベルを入力してください(1-2500)：", 255);
+    const std::string text = game.dialogs.inputBox(
+        Text(gameText("GameText", "開始レベル設定")),
+        Text(gameText("GameText", "開始レベルを入力してください(%1-%2)："), {Text::number(1), Text::number(kHighestStartLevel)}),
+        255);
     const StartLevel start = keepInRange(readInteger(text));
     windows.hideSplash();
     windows.showStatus();

@@ -81,13 +81,13 @@ void visitState(const Game& g, Visitor& v)
     v("status.tai", w.tai.position());
     v("status.pansp", w.pansp.position());
     v("status.pansp.maximum", w.pansp.maximum());
-    const std::pair<const char*, const Observed<std::string>*> texts[] = {
+    const std::pair<const char*, const Observed<Text>*> texts[] = {
         {"status.lebel", &w.lebel}, {"status.Label9", &w.Label9}, {"status.Label10", &w.Label10},
         {"status.Label11", &w.Label11}, {"status.Label1", &w.Label1}, {"status.Label2", &w.Label2},
         {"status.Label3", &w.Label3}, {"status.Label4", &w.Label4}, {"status.Label5", &w.Label5},
         {"status.Label6", &w.Label6}, {"status.Label7", &w.Label7}};
     for (const auto& [name, text] : texts)
-        v(name, text->get());
+        v(name, text->get().japanese());
     const std::pair<const char*, const ItemPictureState*> items[] = {
         {"status.it7", &w.it7}, {"status.it5", &w.it5}, {"status.it6", &w.it6}, {"status.it8", &w.it8},
         {"status.it4", &w.it4}, {"status.it3", &w.it3}, {"status.it1", &w.it1}};
@@ -130,9 +130,9 @@ void visitLogicTick(const Game& g, Visitor& v)
         v("state.ToolButton.available", tool->available);
 
     const StatusWindowState& w = g.status;
-    for (const Observed<std::string>* text : {&w.Label9, &w.Label1, &w.Label2, &w.Label3, &w.Label4, &w.Label5,
-                                             &w.Label6, &w.Label7})
-        v("status.Label", text->get());
+    for (const Observed<Text>* text : {&w.Label9, &w.Label1, &w.Label2, &w.Label3, &w.Label4, &w.Label5,
+                                       &w.Label6, &w.Label7})
+        v("status.Label", text->get().japanese());
     for (const ItemPictureState* item : {&w.it7, &w.it5, &w.it1, &w.it3, &w.it4, &w.it6, &w.it8}) {
         v("status.it.enabled", item->enabled.get());
         v("status.it.handCursor", item->handCursor.get());

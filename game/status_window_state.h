@@ -2,8 +2,11 @@
 
 #include "gauge.h"
 #include "observed.h"
+#include "text.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace crumblet {
 
@@ -15,7 +18,7 @@ constexpr int kFullStamina = 50;
 struct ItemPictureState {
     Observed<bool> enabled{true};
     Observed<bool> handCursor{true};
-    const char* description = nullptr;
+    std::optional<Text> description;
 };
 
 // What the status window shows. The main window's handlers write it; the window only displays it,
@@ -24,27 +27,30 @@ struct StatusWindowState {
     Gauge tai{0, kFullStamina, kFullStamina}; // stamina: the one store of it
     Gauge pansp{0, 1, 0};  // breads eaten in the level
 
-    Observed<std::string> lebel{"レベル：0000"};
-    Observed<std::string> Label9{"0秒経過"};
-    Observed<std::string> Label10{"0"};
-    Observed<std::string> Label11{"100"};
-    Observed<std::string> Label1{"×0"}; // diamonds
-    Observed<std::string> Label2{"×0"}; // coins
-    Observed<std::string> Label3{"×0"}; // power-up II
-    Observed<std::string> Label4{"×0"}; // slow
-    Observed<std::string> Label5{"×0"}; // power-up
-    Observed<std::string> Label6{"×0"}; // communicator; not the main window's Label6
-    Observed<std::string> Label7{"×0"}; // net
+    Observed<Text> lebel{levelText("0000")};
+    Observed<Text> Label9{elapsedText(0)};
+    Observed<Text> Label10{"0"};
+    Observed<Text> Label11{"100"};
+    Observed<Text> Label1{"×0"}; // diamonds
+    Observed<Text> Label2{"×0"}; // coins
+    Observed<Text> Label3{"×0"}; // power-up II
+    Observed<Text> Label4{"×0"}; // slow
+    Observed<Text> Label5{"×0"}; // power-up
+    Observed<Text> Label6{"×0"}; // communicator; not the main window's Label6
+    Observed<Text> Label7{"×0"}; // net
 
     ItemPictureState it7, it5;
-    ItemPictureState it6{.description = "パワーアップⅡ（体力50％UP)"};
-    ItemPictureState it8{.description = "スロー(10秒間）"};
-    ItemPictureState it4{.description = "パワーアップ（体力10%UP)"};
-    ItemPictureState it3{.description = "コミュニケーター（体力100%UP）"};
-    ItemPictureState it1{.description = "網(5秒間）"};
+    ItemPictureState it6{.description = Text(gameText("GameText", "パワーアップⅡ（体力50％UP)"))};
+    ItemPictureState it8{.description = Text(gameText("GameText", "スロー(10秒間）"))};
+    ItemPictureState it4{.description = Text(gameText("GameText", "パワーアップ（体力10%UP)"))};
+    ItemPictureState it3{.description = Text(gameText("GameText", "コミュニケーター（体力100%UP）"))};
+    ItemPictureState it1{.description = Text(gameText("GameText", "網(5秒間）"))};
 
+    // The level and clock texts as the rules write them.
+    static Text levelText(Text level) { return Text(gameText("GameText", "レベル：%1"), {std::move(level)}); }
+    static Text elapsedText(int seconds) { return Text(gameText("GameText", "%1秒経過"), {Text::number(seconds)}); }
     // The clock text, written by the level clock and by every logic tick.
-    void showElapsedSeconds(int seconds) { Label9.set(std::to_string(seconds) + "秒経過"); }
+    void showElapsedSeconds(int seconds) { Label9.set(elapsedText(seconds)); }
 };
 
 } // namespace crumblet

@@ -3,7 +3,7 @@
 #include "clock.h"
 #include "game.h"
 #include "random.h"
-#include "recorder.h"
+#include "recording.h"
 #include "replayer.h"
 #include "scheduler.h"
 #include "startup.h"
@@ -51,15 +51,15 @@ public:
     // Played back only.
     Replayer& replayer() { return *replayer_; }
 
-private:
-    std::uint32_t seed();
+    // What differs between a game played, played and recorded, and played back: where its readings
+    // of the outside come from and where they go. Chosen once, when the game is put together.
+    class Outside;
 
+private:
     std::unique_ptr<VirtualClock> playbackClock_; // played back only
-    Live live_;
     Scheduler scheduler_;
-    std::unique_ptr<Recorder> recorder_;
-    std::unique_ptr<Replayer> replayer_;
-    std::unique_ptr<Dialogs> boxes_;
+    Replayer* replayer_ = nullptr; // played back only; set as outside_ is made
+    std::unique_ptr<Outside> outside_;
     LcgRandom random_;
     StatusWindowState status_;
     Game game_;

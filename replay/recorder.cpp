@@ -129,7 +129,7 @@ PictureReader Recorder::background(PictureReader read)
 {
     return [this, read = std::move(read)](const std::string& name) {
         PictureLoad load = read(name);
-        write(event::Background{load.image ? std::nullopt : std::optional(load.error)});
+        write(event::Background{load.image ? std::nullopt : std::optional(load.error.japanese())});
         return load;
     };
 }

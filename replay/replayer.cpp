@@ -113,15 +113,15 @@ private:
 class Replayer::Boxes final : public Dialogs {
 public:
     explicit Boxes(Replayer& r) : r_(r) {}
-    std::string inputBox(const std::string& caption, const std::string& prompt, int) override
+    std::string inputBox(const Text& caption, const Text& prompt, int) override
     {
         return r_.box("input", BoxIcon::Information, caption, prompt);
     }
-    bool messageBox(const std::string& text, const std::string& caption, BoxIcon icon) override
+    bool messageBox(const Text& text, const Text& caption, BoxIcon icon) override
     {
         return r_.box("message", icon, caption, text) == "ok";
     }
-    void errorReport(const std::string& message) override { r_.box("error", BoxIcon::Error, "", message); }
+    void errorReport(const Text& message) override { r_.box("error", BoxIcon::Error, "", message); }
 
 private:
     Replayer& r_;
@@ -295,15 +295,15 @@ void Replayer::deliverShopShow()
     game_->input(input);
 }
 
-std::string Replayer::box(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string& text)
+std::string Replayer::box(const std::string& kind, BoxIcon icon, const Text& caption, const Text& text)
 {
     const std::string recorded = peek() ? lineOf(*peek()) : std::string();
     const auto e = expect<event::Open>("opened a box (" + kind + ")");
     if (!e)
         return {};
-    if (e->kind != kind || e->caption != caption || e->text != text) {
-        diverge("the game opened the " + kind + " box \"" + caption + "\": \"" + text + "\" where the recording has \"" +
-                recorded + "\"");
+    if (e->kind != kind || e->caption != caption.japanese() || e->text != text.japanese()) {
+        diverge("the game opened the " + kind + " box \"" + caption.japanese() + "\": \"" + text.japanese() +
+                "\" where the recording has \"" + recorded + "\"");
         return {};
     }
     if (boxesShown_)

@@ -53,7 +53,7 @@ public:
     public:
         virtual ~BoxesShown() = default;
         // A box as the game opened it: its kind (input, message or error), its icon, caption and text.
-        virtual void open(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string& text) = 0;
+        virtual void open(const std::string& kind, BoxIcon icon, const Text& caption, const Text& text) = 0;
         virtual void close() = 0; // the last one opened
     };
     void showBoxes(BoxesShown& boxes) { boxesShown_ = &boxes; }
@@ -99,7 +99,7 @@ private:
     bool place(const Event& e);
     // Replays the next event that comes from outside; false where the replay stops.
     bool step();
-    std::string box(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string& text);
+    std::string box(const std::string& kind, BoxIcon icon, const Text& caption, const Text& text);
     void pumping(bool late) override;
     void pumped() override {}
     void deliverShopShow();

@@ -13,9 +13,9 @@ namespace crumblet {
 
 namespace {
 
-void showText(std::vector<Watch>& watches, QLabel* label, Observed<std::string>& text)
+void showText(std::vector<Watch>& watches, QLabel* label, Observed<Text>& text)
 {
-    watches.push_back(text.watch([label](const std::string& s) {
+    watches.push_back(text.watch([label](const Text& s) {
         label->setText(shownText(s));
         label->adjustSize();
     }));
@@ -30,7 +30,7 @@ void showGauge(std::vector<Watch>& watches, QProgressBar* bar, Gauge& gauge)
 void showPictureState(std::vector<Watch>& watches, PictureView* picture, ItemPictureState& state)
 {
     if (state.description)
-        picture->setToolTip(shownText(state.description));
+        picture->setToolTip(shownText(*state.description));
     watches.push_back(state.enabled.watch([picture](bool v) { picture->setEnabled(v); }));
     watches.push_back(state.handCursor.watch(
         [picture](bool v) { picture->setCursor(v ? Qt::PointingHandCursor : Qt::ArrowCursor); }));

@@ -182,8 +182,8 @@ TEST_F(CatchingTest, AStoneStunsAndItsEndCostsACountOfEveryItemAndStamina)
     EXPECT_EQ(state.inventory[9999], -1);
     EXPECT_EQ(state.inventory[0], -1);
     time.advance(1);
-    EXPECT_EQ(status.Label7.get(), "網×1");
-    EXPECT_EQ(status.Label2.get(), "コイン×-1");
+    EXPECT_EQ(status.Label7.get().japanese(), "網×1");
+    EXPECT_EQ(status.Label2.get().japanese(), "コイン×-1");
 }
 
 TEST_F(CatchingTest, ASecondStoneInTheStunStartsNothingNew)
@@ -266,7 +266,7 @@ TEST_F(CatchingTest, AfterTheBoxTheNextLevelStarts)
     level(75);
     time.advance(3500);
     EXPECT_EQ(state.elapsedSeconds, 3);
-    EXPECT_EQ(status.Label9.get(), "3秒経過");
+    EXPECT_EQ(status.Label9.get().japanese(), "3秒経過");
     game.player.SpeedButton1MouseDown();
     game.player.SpeedButton4MouseDown();
     status.tai.setPosition(12);
@@ -281,7 +281,7 @@ TEST_F(CatchingTest, AfterTheBoxTheNextLevelStarts)
         clockRanInBox = game.timers.Timer5.enabled() || game.timers.Timer7.enabled();
         EXPECT_FALSE(game.timers.lrctl.enabled());
         time.advance(2000);
-        clockTextInBox = status.Label9.get();
+        clockTextInBox = status.Label9.get().japanese();
         random.next = {0, 229, 249, 0}; // the new flight's first draws: x, y, x, y
     };
     time.advance(1);
@@ -319,9 +319,9 @@ TEST_F(CatchingTest, AfterTheBoxTheNextLevelStarts)
     EXPECT_EQ(state.breadLive[77], 0);
 
     time.advance(1);
-    EXPECT_EQ(status.Label9.get(), "0秒経過");
+    EXPECT_EQ(status.Label9.get().japanese(), "0秒経過");
     time.advance(1000);
-    EXPECT_EQ(status.Label9.get(), "1秒経過");
+    EXPECT_EQ(status.Label9.get().japanese(), "1秒経過");
 }
 
 TEST_F(CatchingTest, ABoxThatWasNotClosedWithOkPaysNothingAndLeavesTheClockStopped)
@@ -357,7 +357,7 @@ TEST_F(CatchingTest, TheLogicTickRunsInsideTheBoxAndCatchesNothing)
         const int before = window.frames;
         time.advance(3000);
         framesInBox = window.frames - before;
-        eatenText = status.Label10.get();
+        eatenText = status.Label10.get().japanese();
         anyLive = std::any_of(state.breadLive.begin(), state.breadLive.end(), [](int l) { return l != 0; });
     };
     time.advance(1);
@@ -391,9 +391,9 @@ TEST_F(CatchingTest, TheLevelClockCountsSeconds)
     EXPECT_EQ(state.elapsedSeconds, 0);
     time.advance(1);
     EXPECT_EQ(state.elapsedSeconds, 1);
-    EXPECT_EQ(status.Label9.get(), "1秒経過");
+    EXPECT_EQ(status.Label9.get().japanese(), "1秒経過");
     time.advance(59000);
-    EXPECT_EQ(status.Label9.get(), "60秒経過");
+    EXPECT_EQ(status.Label9.get().japanese(), "60秒経過");
 }
 
 // The tables grow with the level: the clear from 9,999 places 10,000 breads, which fly, are drawn
@@ -415,7 +415,7 @@ TEST_F(CatchingTest, AClearFromLevel9999To10000)
     EXPECT_EQ(state.breadLive[10000], 1);
     EXPECT_EQ(status.pansp.maximum(), 10000);
     time.advance(200); // frames and logic ticks over the grown tables
-    EXPECT_EQ(status.Label10.get(), "0/10000");
+    EXPECT_EQ(status.Label10.get().japanese(), "0/10000");
     state.breadX[10000] = state.c.left + 4; // wherever the level's hop has taken the player
     state.breadY[10000] = state.c.top + 6;
     state.mouthOpen = 1;
@@ -434,7 +434,7 @@ TEST_F(CatchingTest, TheLogicTickWakesOnlyForWhatItLooksAt)
     start("1");
     time.advance(6'000); // past the level's hop
     std::map<std::string, int> runs;
-    afterEachRun(time.scheduler(), [&](const Timer& t) { ++runs[t.name()]; });
+    afterEachRun(game, [&](const Timer& t) { ++runs[t.name()]; });
 
     time.advance(10'000);
     EXPECT_EQ(runs["rctr"], 200);
@@ -458,7 +458,7 @@ TEST_F(CatchingTest, TheEveryTickSwitchRunsTheLogicTickAtEveryTick)
     time.advance(6'000);
     runEveryTick(game);
     std::map<std::string, int> runs;
-    afterEachRun(time.scheduler(), [&](const Timer& t) { ++runs[t.name()]; });
+    afterEachRun(game, [&](const Timer& t) { ++runs[t.name()]; });
     time.advance(1'000);
     EXPECT_EQ(runs["Timer4"], 1'000);
     EXPECT_EQ(runs["rctr"], 20);

@@ -3,8 +3,8 @@
 // in Japanese. CRUMBLET_EXPECTED_LANGUAGE says which ("en" or "ja").
 #include "game_fixture.h"
 #include "game_texts.h"
+#include "item_codes.h"
 #include "language.h"
-#include "levels.h"
 #include "main_window.h"
 #include "shop_window.h"
 #include "shown_texts.h"
@@ -21,8 +21,12 @@ namespace {
 QStringList everyText()
 {
     test::GameFixture fx;
-    fx.status.lebel.set("レベル：40");
-    fx.status.Label7.set("網×5");
+    fx.create();
+    fx.start("40"); // the start-level prompt
+    fx.state.inventory[static_cast<std::size_t>(item::Communicator)] = 5;
+    fx.time.advance(1000);
+    fx.game.handle([&] { fx.game.items.ToolButton2Click(); }); // refused at full stamina
+    fx.game.levels.clear();
     MainWindow main(fx.state, fx.game.runInput());
     StatusWindow status(fx.status, fx.game.runInput());
     ShopWindow shop(fx.game.shop.window, fx.game.runInput());
@@ -32,9 +36,8 @@ QStringList everyText()
     for (const QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&status),
                                   static_cast<QWidget*>(&shop), static_cast<QWidget*>(&splash)})
         texts << test::shownTexts(*window);
-    for (const std::string& text : {std::string("開始レベル設定"), std::string("体力が100なので実行できません。"),
-                                    Levels::clearCaption(100), Levels::clearText(100)})
-        texts << shownText(text);
+    for (const auto& box : fx.dialogs.shown) // the prompt, the refusal, the level clear with its bonus
+        texts << shownText(box.composedCaption) << shownText(box.composedText);
     texts << QCoreApplication::translate("Boxes", "キャンセル");
     return texts;
 }

@@ -52,8 +52,8 @@ void expectRefusedByName(const std::string& file, const std::string& why)
 {
     const PictureLoad load = readBitmapFile(file);
     EXPECT_FALSE(load.image) << file;
-    EXPECT_NE(load.error.find(file), std::string::npos) << load.error;
-    EXPECT_NE(load.error.find(why), std::string::npos) << load.error;
+    EXPECT_NE(load.error.japanese().find(file), std::string::npos) << load.error.japanese();
+    EXPECT_NE(load.error.japanese().find(why), std::string::npos) << load.error.japanese();
 }
 
 TEST_F(PictureFileTest, ReadsAWindowsBitmapExactly)
@@ -80,9 +80,9 @@ TEST_F(PictureFileTest, WhatCannotBeReadIsReportedByName)
     for (const char* name : {"missing.bmp", "text.bmp", "png.bmp", "folder.bmp"}) {
         const PictureLoad load = readBitmapFile(path(name));
         EXPECT_FALSE(load.image) << name;
-        EXPECT_NE(load.error.find(name), std::string::npos) << load.error;
+        EXPECT_NE(load.error.japanese().find(name), std::string::npos) << load.error.japanese();
     }
-    EXPECT_NE(readBitmapFile(path("missing.bmp")).error.find("見つかりません"), std::string::npos);
+    EXPECT_NE(readBitmapFile(path("missing.bmp")).error.japanese().find("見つかりません"), std::string::npos);
 }
 
 const char* const kNotABitmap = "ビットマップとして読み込めません";
@@ -158,7 +158,7 @@ TEST(GoodBitmapFiles, LoadWithEveryPixelSet)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const PictureLoad load = readBitmapFile((kBitmaps / "good" / c.name).string());
-        ASSERT_TRUE(load.image) << load.error;
+        ASSERT_TRUE(load.image) << load.error.japanese();
         ASSERT_EQ(load.image->width, c.width);
         ASSERT_EQ(load.image->height, c.height);
         for (int y = 0; y < c.height; ++y)
@@ -235,7 +235,7 @@ TEST_F(PictureFileTest, AFullSizeBackgroundLoadsWhole)
 {
     const PictureLoad load =
         readBitmapFile(savedBitmap("bimg.bmp", 632, 453, QColor(30, 90, 160), QColor(250, 200, 0)));
-    ASSERT_TRUE(load.image) << load.error;
+    ASSERT_TRUE(load.image) << load.error.japanese();
     EXPECT_EQ(load.image->width, 632);
     EXPECT_EQ(load.image->height, 453);
     EXPECT_EQ(load.image->at(0, 0), rgb(30, 90, 160));
@@ -264,14 +264,14 @@ std::int64_t addressSpaceBytes()
         _exit(3);
     for (const std::string& file : huge) {
         const PictureLoad load = readBitmapFile(file);
-        if (load.image || load.error.find(kTooLarge) == std::string::npos) {
-            std::fprintf(stderr, "%s: %s\n", file.c_str(), load.error.c_str());
+        if (load.image || load.error.japanese().find(kTooLarge) == std::string::npos) {
+            std::fprintf(stderr, "%s: %s\n", file.c_str(), load.error.japanese().c_str());
             _exit(1);
         }
     }
     const PictureLoad load = readBitmapFile(background);
     if (!load.image || load.image->width != 632 || load.image->height != 453) {
-        std::fprintf(stderr, "%s: %s\n", background.c_str(), load.error.c_str());
+        std::fprintf(stderr, "%s: %s\n", background.c_str(), load.error.japanese().c_str());
         _exit(2);
     }
     _exit(0);

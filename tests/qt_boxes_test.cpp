@@ -331,7 +331,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, shown);
         QtReplayedBoxes boxes;
-        boxes.open(kind.toStdString(), static_cast<BoxIcon>(icon), caption.toStdString(), "体力が100なので実行できません。");
+        boxes.open(kind.toStdString(), static_cast<BoxIcon>(icon), Text(caption.toStdString()),
+                   Text("体力が100なので実行できません。"));
         QMessageBox* box = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* message = qobject_cast<QMessageBox*>(window); message && message->isVisible())

@@ -92,7 +92,7 @@ void checkPlaces(QWidget& window, const Place* begin, const Place* end)
 struct TextCase {
     const char* label;
     const char* parent;
-    Observed<std::string> StatusWindowState::*text; // null: a fixed caption
+    Observed<Text> StatusWindowState::*text; // null: a fixed caption
     const char* initial;
     const char* written;
 };

@@ -1,63 +1,32 @@
 // The end of a replay shown in windows: where the recording ends inside a box, the handler that
-// opened it stands where it waits while the windows show the game, and runs out only afterwards.
+// opened it stands where it waits while the windows show the game (the program waits for the main
+// window's close inside the stop's call), and runs out only afterwards, reading nothing more.
 #include "assembled_game.h"
 #include "game_fixture.h"
 #include "recorded_play.h"
-#include "replay_stack.h"
+#include "replay_pace.h"
 #include "state_digest.h"
 #include "temp_folder.h"
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace crumblet {
 namespace {
 
-struct Destroyed {
-    bool& flag;
-    ~Destroyed() { flag = true; }
-};
-
-TEST(ReplayStack, LeavingReturnsFromRunWithTheRestLeftStandingUntilFinished)
-{
-    std::vector<std::string> done;
-    bool destroyed = false;
-    ReplayStack* self = nullptr;
-    ReplayStack stack([&] {
-        const Destroyed local{destroyed};
-        const auto handler = [&] {
-            done.emplace_back("before");
-            self->leave();
-            done.emplace_back("after");
-        };
-        handler();
-    });
-    self = &stack;
-    stack.run();
-    EXPECT_EQ(done, std::vector<std::string>{"before"});
-    EXPECT_FALSE(destroyed) << "what stands on the replay's stack is kept while it waits";
-    stack.leave(); // outside the replay: nothing to leave
-    stack.finish();
-    EXPECT_EQ(done, (std::vector<std::string>{"before", "after"}));
-    EXPECT_TRUE(destroyed);
-}
-
-TEST(ReplayStack, AnExceptionOfTheReplayReachesItsCaller)
-{
-    ReplayStack stack([] { throw std::runtime_error("broken"); });
-    EXPECT_THROW(stack.run(), std::runtime_error);
-}
-
 class WatchedBoxes final : public Replayer::BoxesShown {
 public:
-    void open(const std::string&, BoxIcon, const std::string& caption, const std::string&) override
+    void open(const std::string&, BoxIcon, const Text& caption, const Text&) override
     {
-        shown.push_back(caption);
+        shown.push_back(caption.japanese());
     }
     void close() override { shown.pop_back(); }
     std::vector<std::string> shown;
@@ -109,33 +78,43 @@ TEST(ReplayEnd, InsideABoxTheBoxStaysOpenAndItsHandlerWaits)
     WatchedBoxes boxes;
     replayer.showBoxes(boxes);
     test::RecordingStartupWindows startup;
-    ReplayStack stack([&] {
-        replay.start(startup);
-        replayer.run();
-    });
+
+    // The program's wait where the replay stops: its main window closed a moment later.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "replay_end_test";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QWidget mainWindow;
+    mainWindow.show();
+    ReplayPace pace(replay.scheduler().now(), mainWindow);
     int stops = 0;
-    std::vector<std::string> openAtStop;
-    std::uint64_t digestAtStop = 0;
+    std::vector<std::string> openWhileWaiting;
+    std::uint64_t digestAtStop = 0, digestWhileWaiting = 0;
+    std::int64_t clockAtStop = 0;
     replayer.whenStopped([&] {
         ++stops;
-        openAtStop = boxes.shown;
         digestAtStop = stateDigest(replay.game());
-        stack.leave();
+        clockAtStop = replay.scheduler().now();
+        QTimer::singleShot(100, &mainWindow, [&] {
+            openWhileWaiting = boxes.shown;
+            digestWhileWaiting = stateDigest(replay.game());
+            mainWindow.close();
+        });
+        pace.waitForClose();
     });
-    stack.run();
+    replay.start(startup);
+    replayer.run();
 
     EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(pace.closed());
     EXPECT_EQ(replayer.divergence(), "") << box;
     EXPECT_FALSE(replayer.reachedEnd());
-    ASSERT_EQ(openAtStop.size(), 1u) << "stopped inside the box " << box;
-    EXPECT_EQ(boxes.shown, openAtStop) << "the box stays open";
-    EXPECT_EQ(stateDigest(replay.game()), digestAtStop) << "nothing ran on once the replay stopped";
-
-    // Once the windows are closed the handler runs out, answered nothing, the clock standing.
-    const std::int64_t now = replay.scheduler().now();
-    stack.finish();
-    EXPECT_EQ(stops, 1);
-    EXPECT_EQ(replay.scheduler().now(), now);
+    ASSERT_EQ(openWhileWaiting.size(), 1u) << "stopped inside the box " << box;
+    EXPECT_EQ(digestWhileWaiting, digestAtStop) << "nothing ran on while the replay waited";
+    // Once the main window is closed the handler runs out, answered nothing, the clock standing.
+    EXPECT_EQ(boxes.shown, openWhileWaiting) << "the box was never answered";
+    EXPECT_EQ(replay.scheduler().now(), clockAtStop);
 }
 
 } // namespace

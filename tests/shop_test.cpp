@@ -127,7 +127,7 @@ TEST_F(ShopTest, BoughtSlowItemsAreTheOnesTheSlowToolSpends)
     game.shop.slowClick();
     EXPECT_EQ(count(item::Slow), 1);
     time.advance(1);
-    EXPECT_EQ(status.Label4.get(), "スロー×1");
+    EXPECT_EQ(status.Label4.get().japanese(), "スロー×1");
     EXPECT_TRUE(status.it8.enabled.get());
     game.statusRules.it8Click();
     EXPECT_EQ(count(item::Slow), 0);

@@ -91,10 +91,10 @@ TEST_F(StartupTest, ThePromptsLoopTicksTheWorldWithNoBread)
         EXPECT_EQ(state.level, 1);
         EXPECT_FALSE(game.timers.Timer5.enabled());
         EXPECT_FALSE(game.timers.Timer7.enabled());
-        EXPECT_EQ(status.lebel.get(), "レベル：1");
-        EXPECT_EQ(status.Label10.get(), "0/1");
-        EXPECT_EQ(status.Label11.get(), "100");
-        EXPECT_EQ(status.Label9.get(), "0秒経過");
+        EXPECT_EQ(status.lebel.get().japanese(), "レベル：1");
+        EXPECT_EQ(status.Label10.get().japanese(), "0/1");
+        EXPECT_EQ(status.Label11.get().japanese(), "100");
+        EXPECT_EQ(status.Label9.get().japanese(), "0秒経過");
         EXPECT_EQ(window.frames, 5);
     };
     start("5", folder.path());
@@ -129,9 +129,9 @@ TEST_F(StartupTest, DemonstrationCountsShowFromTheFirstTicks)
     create();
     dialogs.whileOpen = [&] {
         time.advance(1);
-        EXPECT_EQ(status.Label7.get(), "網×5");
-        EXPECT_EQ(status.Label1.get(), "ダイヤモンド×5");
-        EXPECT_EQ(status.Label2.get(), "コイン×5");
+        EXPECT_EQ(status.Label7.get().japanese(), "網×5");
+        EXPECT_EQ(status.Label1.get().japanese(), "ダイヤモンド×5");
+        EXPECT_EQ(status.Label2.get().japanese(), "コイン×5");
         EXPECT_TRUE(status.it1.enabled.get());
         EXPECT_TRUE(status.it7.handCursor.get());
     };

@@ -27,7 +27,7 @@ TEST_P(StaminaClamping, EveryWriteStaysWithinTheGaugeAndTheFrameShowsTwiceIt)
     status.tai.setPosition(status.tai.position() + w.delta);
     EXPECT_EQ(status.tai.position(), w.stored);
     game.frame.Timer2Timer();
-    EXPECT_EQ(status.Label11.get(), w.percent);
+    EXPECT_EQ(status.Label11.get().japanese(), w.percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, StaminaClamping,
@@ -67,8 +67,8 @@ TEST_F(StatusTextsTest, TheFrameWritesLevelEatenCountAndThePlayersPlace)
     start("12");
     state.caughtCount = 3;
     game.frame.Timer2Timer();
-    EXPECT_EQ(status.lebel.get(), "レベル：12");
-    EXPECT_EQ(status.Label10.get(), "3/12");
+    EXPECT_EQ(status.lebel.get().japanese(), "レベル：12");
+    EXPECT_EQ(status.Label10.get().japanese(), "3/12");
     EXPECT_EQ(status.pansp.position(), 3);
     EXPECT_EQ(game.state.Label6.get(), "146,324");
 }
@@ -84,14 +84,14 @@ TEST_F(StatusTextsTest, TheLogicTickWritesTheClockAndEveryCountWithItsSign)
     for (auto [code, n] : counts)
         state.inventory[static_cast<std::size_t>(code)] = n;
     time.advance(1);
-    EXPECT_EQ(status.Label9.get(), "42秒経過");
-    EXPECT_EQ(status.Label7.get(), "網×-1");
-    EXPECT_EQ(status.Label6.get(), "コミュニケーター×2");
-    EXPECT_EQ(status.Label5.get(), "パワーアップ×3");
-    EXPECT_EQ(status.Label4.get(), "スロー×200");
-    EXPECT_EQ(status.Label3.get(), "パワーアップⅡ×4");
-    EXPECT_EQ(status.Label2.get(), "コイン×0");
-    EXPECT_EQ(status.Label1.get(), "ダイヤモンド×50");
+    EXPECT_EQ(status.Label9.get().japanese(), "42秒経過");
+    EXPECT_EQ(status.Label7.get().japanese(), "網×-1");
+    EXPECT_EQ(status.Label6.get().japanese(), "コミュニケーター×2");
+    EXPECT_EQ(status.Label5.get().japanese(), "パワーアップ×3");
+    EXPECT_EQ(status.Label4.get().japanese(), "スロー×200");
+    EXPECT_EQ(status.Label3.get().japanese(), "パワーアップⅡ×4");
+    EXPECT_EQ(status.Label2.get().japanese(), "コイン×0");
+    EXPECT_EQ(status.Label1.get().japanese(), "ダイヤモンド×50");
 }
 
 } // namespace

@@ -26,12 +26,12 @@
 
 #include <optional>
 
+Q_DECLARE_METATYPE(crumblet::Text)
+
 using namespace crumblet;
 using test::isJapanese;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The English translation, installed for as long as it lives.
 class English {
@@ -142,21 +142,33 @@ QStringList untranslated(const QWidget& window)
 
 qreal runRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
 
+// The rules' patterns, written here as the rules write them (each row checks its Japanese).
+Text pattern(const char* source, std::vector<Text> arguments = {})
+{
+    return Text(gameText("GameText", source), std::move(arguments));
+}
+Text pictureError(const char* file, Text why) { return pattern("画像ファイル \"%1\" を開けません: %2", {file, std::move(why)}); }
+Text tooLarge(int width, int height)
+{
+    return pattern("大きすぎます (%1 × %2 ピクセル)。", {Text::number(width), Text::number(height)});
+}
+Text count(const char* item, const char* n) { return pattern(item, {n}); }
+
 // The longest texts a game shows in the status window, as the rules write them. Only the eaten
 // count is kept short: as the layout has it, a count of tens of a level in the thousands runs past
 // the window's right edge, in either language.
 void writeLongStatusTexts(StatusWindowState& s)
 {
-    s.lebel.set("レベル：2500");
+    s.lebel.set(StatusWindowState::levelText(Text::number(2500)));
     s.showElapsedSeconds(9999);
     s.Label10.set("9/250");
-    s.Label1.set("ダイヤモンド×999");
-    s.Label2.set("コイン×999");
-    s.Label3.set("パワーアップⅡ×999");
-    s.Label4.set("スロー×999");
-    s.Label5.set("パワーアップ×999");
-    s.Label6.set("コミュニケーター×999");
-    s.Label7.set("網×999");
+    s.Label1.set(count("ダイヤモンド×%1", "999"));
+    s.Label2.set(count("コイン×%1", "999"));
+    s.Label3.set(count("パワーアップⅡ×%1", "999"));
+    s.Label4.set(count("スロー×%1", "999"));
+    s.Label5.set(count("パワーアップ×%1", "999"));
+    s.Label6.set(count("コミュニケーター×%1", "999"));
+    s.Label7.set(count("網×%1", "999"));
 }
 
 // One of the game's boxes as it opens, read and closed by the test.
@@ -166,12 +178,19 @@ struct BoxCase {
 };
 
 const BoxCase kBoxes[] = {
-    {"prompt", [](QtDialogs& d) { d.inputBox("開始レベル設定", "開始レベルを入力してください(1-2500)：", 255); }},
-    {"refusal", [](QtDialogs& d) { d.messageBox("体力が100なので実行できません。", "ERROR", BoxIcon::Error); }},
+    {"prompt",
+     [](QtDialogs& d) {
+         d.inputBox(Text(gameText("GameText", "開始レベル設定")),
+                    Text(gameText("GameText", "開始レベルを入力してください(%1-%2)："), {"1", "2500"}), 255);
+     }},
+    {"refusal",
+     [](QtDialogs& d) {
+         d.messageBox(Text(gameText("GameText", "体力が%1なので実行できません。"), {"100"}), "ERROR", BoxIcon::Error);
+     }},
     {"level clear", [](QtDialogs& d) { d.messageBox(Levels::clearText(7), Levels::clearCaption(7), BoxIcon::Information); }},
     {"level clear with a bonus",
      [](QtDialogs& d) { d.messageBox(Levels::clearText(2500), Levels::clearCaption(2500), BoxIcon::Information); }},
-    {"error", [](QtDialogs& d) { d.errorReport("画像ファイル \"bimg.bmp\" を開けません: 大きすぎます (40000 × 2 ピクセル)。"); }},
+    {"error", [](QtDialogs& d) { d.errorReport(pictureError("bimg.bmp", tooLarge(40000, 2))); }},
 };
 
 } // namespace
@@ -189,81 +208,93 @@ private slots:
 
     void composedTexts_data()
     {
+        QTest::addColumn<Text>("text");
         QTest::addColumn<QString>("japanese");
         QTest::addColumn<QString>("english");
-        const auto row = [](const char* name, const std::string& japanese, const char* english) {
-            QTest::newRow(name) << qs(japanese) << QString::fromUtf8(english);
+        const auto row = [](const char* name, const Text& text, const char* japanese, const char* english) {
+            QTest::newRow(name) << text << QString::fromUtf8(japanese) << QString::fromUtf8(english);
         };
         StatusWindowState status;
         status.showElapsedSeconds(1234);
-        row("level", "レベル：40", "Level: 40");
-        row("level at start", status.lebel.get(), "Level: 0000");
-        row("clock", status.Label9.get(), "1234 sec");
-        row("diamonds", "ダイヤモンド×12", "Diamond ×12");
-        row("coins", "コイン×3", "Coin ×3");
-        row("power-ups II", "パワーアップⅡ×-1", "Power-up II ×-1");
-        row("slows", "スロー×5", "Slow ×5");
-        row("power-ups", "パワーアップ×40", "Power-up ×40");
-        row("communicators", "コミュニケーター×7", "Communicator ×7");
-        row("nets", "網×2", "Net ×2");
-        row("count at start", status.Label1.get(), "×0");
-        row("eaten", "12/2500", "12/2500");
-        row("level-clear caption", Levels::clearCaption(7), "Level 7 cleared!!");
-        row("level-clear text", Levels::clearText(7), "Level 7 cleared!!  ");
-        row("level-clear text with a bonus", Levels::clearText(100), "Level 100 cleared!!  Bonus coins: 2!!");
-        row("refusal", "体力が100なので実行できません。", "Stamina is at 100: this cannot be used now.");
-        row("prompt", "開始レベルを入力してください(1-2500)：", "Enter the level to start at (1-2500):");
-        row("picture error", "画像ファイル \"bimg.bmp\" を開けません: 大きすぎます (40000 × 2 ピクセル)。",
+        row("level", StatusWindowState::levelText(Text::number(40)), "レベル：40", "Level: 40");
+        row("level at start", status.lebel.get(), "レベル：0000", "Level: 0000");
+        row("clock", status.Label9.get(), "1234秒経過", "1234 sec");
+        row("diamonds", count("ダイヤモンド×%1", "12"), "ダイヤモンド×12", "Diamond ×12");
+        row("coins", count("コイン×%1", "3"), "コイン×3", "Coin ×3");
+        row("power-ups II", count("パワーアップⅡ×%1", "-1"), "パワーアップⅡ×-1", "Power-up II ×-1");
+        row("slows", count("スロー×%1", "5"), "スロー×5", "Slow ×5");
+        row("power-ups", count("パワーアップ×%1", "40"), "パワーアップ×40", "Power-up ×40");
+        row("communicators", count("コミュニケーター×%1", "7"), "コミュニケーター×7", "Communicator ×7");
+        row("nets", count("網×%1", "2"), "網×2", "Net ×2");
+        row("count at start", status.Label1.get(), "×0", "×0");
+        row("eaten", Text("12/2500"), "12/2500", "12/2500");
+        row("level-clear caption", Levels::clearCaption(7), "レベル7クリア!!", "Level 7 cleared!!");
+        row("level-clear text", Levels::clearText(7), "レベル7クリア!!  ", "Level 7 cleared!!  ");
+        row("level-clear text with a bonus", Levels::clearText(100), "レベル100クリア!!  ボーナス2コイン!!",
+            "Level 100 cleared!!  Bonus coins: 2!!");
+        row("refusal", pattern("体力が%1なので実行できません。", {"100"}), "体力が100なので実行できません。",
+            "Stamina is at 100: this cannot be used now.");
+        row("prompt", pattern("開始レベルを入力してください(%1-%2)：", {"1", "2500"}),
+            "開始レベルを入力してください(1-2500)：", "Enter the level to start at (1-2500):");
+        row("picture error", pictureError("bimg.bmp", tooLarge(40000, 2)),
+            "画像ファイル \"bimg.bmp\" を開けません: 大きすぎます (40000 × 2 ピクセル)。",
             "Cannot open the picture file \"bimg.bmp\": It is too large (40000 × 2 pixels).");
-        row("picture error naming a placeholder", "画像ファイル \"50%2\" を開けません: フォルダです。",
-            "Cannot open the picture file \"50%2\": It is a folder.");
-        row("unknown text", "見知らぬ文", "見知らぬ文");
-        row("a pattern without its number", "レベル：", "レベル：");
+        row("picture error naming a placeholder", pictureError("50%2", pattern("フォルダです。")),
+            "画像ファイル \"50%2\" を開けません: フォルダです。", "Cannot open the picture file \"50%2\": It is a folder.");
+        row("unknown text", pattern("見知らぬ文"), "見知らぬ文", "見知らぬ文");
+        row("a pattern without its number", Text("レベル："), "レベル：", "レベル：");
+        // An argument is shown as it stands, whatever it looks like.
+        row("picture error naming a count", pictureError("網×5", pattern("フォルダです。")),
+            "画像ファイル \"網×5\" を開けません: フォルダです。", "Cannot open the picture file \"網×5\": It is a folder.");
+        row("picture error naming a level clear", pictureError("レベル7クリア!!", pattern("読み込めません。")),
+            "画像ファイル \"レベル7クリア!!\" を開けません: 読み込めません。",
+            "Cannot open the picture file \"レベル7クリア!!\": It cannot be read.");
+        row("level shown as a count", StatusWindowState::levelText("網×5"), "レベル：網×5", "Level: 網×5");
     }
 
-    // The rules' texts in English, numbers carried over; a text the translator does not know shown
-    // as it stands.
+    // The rules' texts in English, their arguments shown as they stand; a pattern the translator
+    // does not know shown as it stands.
     void composedTexts()
     {
+        QFETCH(Text, text);
         QFETCH(QString, japanese);
         QFETCH(QString, english);
-        const std::string written = japanese.toStdString();
-        QCOMPARE(shownText(written), japanese); // no translation installed: the game's own
+        QCOMPARE(QString::fromStdString(text.japanese()), japanese); // what the state and the recordings hold
+        QCOMPARE(shownText(text), japanese); // no translation installed: the game's own
         English en;
         QVERIFY(en.installed());
-        QCOMPARE(shownText(written), english);
+        QCOMPARE(shownText(text), english);
     }
 
     // Every Japanese text in the rules' sources, and in the picture file's refusals they report,
-    // is a text the translator knows or a piece of one of its patterns.
+    // is a pattern marked for the translator, and each pattern has its English.
     void everyTextTheRulesCanWriteHasEnglish()
     {
         English en;
         QVERIFY(en.installed());
-        QStringList fragments;
-        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
-        for (const char* pattern : gameTextPatterns())
-            fragments << QString::fromUtf8(pattern).split(placeholder, Qt::SkipEmptyParts);
-
-        QStringList literals;
+        QStringList literals, patterns;
+        QStringList sources;
         const QDir game(QStringLiteral(CRUMBLET_SOURCE_DIR "/game"));
         for (const QString& name : game.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files))
-            literals << japaneseLiterals(game.filePath(name));
-        literals << japaneseLiterals(QStringLiteral(CRUMBLET_SOURCE_DIR "/app/picture_file.cpp"));
+            sources << game.filePath(name);
+        sources << QStringLiteral(CRUMBLET_SOURCE_DIR "/app/picture_file.cpp");
+        static const QRegularExpression marked(QStringLiteral("gameText\\(\"GameText\", \"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
+        for (const QString& path : sources) {
+            literals << japaneseLiterals(path);
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            for (auto it = marked.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+                patterns << it.next().captured(1).replace(QLatin1String("\\\""), QLatin1String("\""));
+        }
         QVERIFY2(literals.size() >= 30, qPrintable(literals.join(QLatin1Char('\n'))));
 
-        QStringList missing;
-        for (const QString& text : literals) {
-            const bool known = !isJapanese(shownText(text.toStdString()));
-            const bool piece = std::any_of(fragments.begin(), fragments.end(),
-                                           [&](const QString& f) { return f.contains(text); });
-            if (!known && !piece)
-                missing << text;
-        }
-        EXPECT_NONE(missing);
-        // And each pattern has an English of its own.
-        for (const char* pattern : gameTextPatterns())
-            QVERIFY2(!isJapanese(QCoreApplication::translate("GameText", pattern)), pattern);
+        QStringList unmarked;
+        for (const QString& text : literals)
+            if (!patterns.contains(text))
+                unmarked << text;
+        EXPECT_NONE(unmarked);
+        for (const QString& pattern : patterns)
+            QVERIFY2(!isJapanese(QCoreApplication::translate("GameText", pattern.toUtf8().constData())), qPrintable(pattern));
     }
 
     // A game's status window and boxes as the rules write them, read in English.
@@ -283,7 +314,7 @@ private slots:
         EXPECT_NONE(untranslated(window));
         QStringList boxes;
         for (const auto& box : fx.dialogs.shown)
-            boxes << shownText(box.caption) << shownText(box.text);
+            boxes << shownText(box.composedCaption) << shownText(box.composedText);
         QCOMPARE(boxes, (QStringList{QStringLiteral("Start level"), QStringLiteral("Enter the level to start at (1-2500):"),
                                      QStringLiteral("ERROR"), QStringLiteral("Stamina is at 100: this cannot be used now."),
                                      QStringLiteral("Level 24 cleared!!"), QStringLiteral("Level 24 cleared!!  ")}));

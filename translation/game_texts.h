@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "text.h"
 
-#include <span>
-#include <string>
+#include <QString>
 
 namespace crumblet {
 
-// The texts the rules write, in the player's language. The rules keep their Japanese texts (the
-// recordings hold them and the digests hash them); a window passes each one through here as it
-// shows it. A fixed text is looked up as it stands, a composed one by its pattern with the numbers
-// carried over; a text that is neither is shown as it stands.
-QString shownText(const std::string& text);
-
-// The patterns of the rules' texts, in Japanese: %1 and %2 stand for what the rules put in.
-std::span<const char* const> gameTextPatterns();
+// A text the rules write, in the player's language: its pattern looked up in its context, with its
+// arguments filled in, each shown the same way; a value is shown as it stands, never looked up.
+QString shownText(const Text& text);
 
 } // namespace crumblet

@@ -6,7 +6,8 @@
 #               holds the answer), the refused recording unchanged; every line on stderr is the
 #               program's own, beginning with "crumblet:"
 #   no-display  no display to open, by each way of looking for one: said with what was looked for,
-#               exit 4 at once, no recording made, one given to --record --force left as it was; and
+#               exit 4 at once (--replay too), no recording made, one given to --record --force left
+#               as it was; and
 #               --verify --force FILE taken as --verify FILE --force, which needs none
 #   flight      a game started without options leaves a recording that --verify accepts; so does a
 #               game killed with SIGKILL mid-game; a game that crashes names its recording on stderr;
@@ -26,6 +27,9 @@
 #   replay-end  a short recorded game replayed at its pace: past the recording's end the windows stay
 #               on screen with the game's timers stopped (the program's main thread never woken in
 #               3 s), and closing the main window ends it with 0
+#   replay-box  a golden recording cut inside its first refusal box, and inside a level-clear box:
+#               replayed, the box stays shown with the main window, the main thread is never woken
+#               in 3 s, and closing the main window ends it with 0, with no word of a sanitizer
 # Usage: recordings.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
@@ -175,6 +179,10 @@ no_display() {
     rc=0
     env "${variables[@]}" XDG_RUNTIME_DIR="$work" timeout 10 "$bin" >/dev/null 2>&1 || rc=$?
     ((rc == 4)) || fail "$environment, no option: exit $rc, not 4"
+    rc=0
+    env "${variables[@]}" XDG_RUNTIME_DIR="$work" timeout 10 "$bin" --replay "$work/old.rec" >/dev/null 2>"$work/err" || rc=$?
+    ((rc == 4)) || fail "$environment, --replay: exit $rc, not 4"
+    grep -qF "crumblet: cannot open a display " "$work/err" || fail "$environment, --replay: no word of the display"
   done
   [[ -z $(recordings) ]] || fail "a game without a display left a recording: $(recordings)"
   grep "cannot open a display" "$work/err"
@@ -366,34 +374,52 @@ full() {
 # Times the main thread of $app has been switched out: every wake-up counts.
 wake_ups() { awk '/ctxt_switches/ { n += $2 } END { print n }' "/proc/$app/task/$app/status"; }
 
-replay_end() {
-  start_game --record "$work/short.rec"
-  walk
-  end_game 0
-  local begins ends
-  begins=$(awk '$1 == "clock" { print $2; exit }' "$work/short.rec")
-  ends=$(tail -1 "$work/short.rec" | cut -d' ' -f1)
-  [[ -n $begins && -n $ends ]] || fail "no times in the recording: $(head -c 300 "$work/short.rec")"
-
-  "$bin" --replay "$work/short.rec" >"$work/app.log" 2>&1 &
+# Replays the recording $1 past its end, which lies inside the box captioned $2 if one is given: the
+# windows (and the box) stay, the main thread sleeps, and closing the main window ends the program
+# with 0.
+replay_past_end() {
+  local recording=$1 caption=${2-} where="past the replay's end" begins ends before after
+  [[ -z $caption ]] || where="stopped inside the box $caption"
+  begins=$(awk '$1 == "clock" { print $2; exit }' "$recording")
+  ends=$(tail -1 "$recording" | cut -d' ' -f1)
+  [[ -n $begins && -n $ends ]] || fail "no times in the recording: $(head -c 300 "$recording")"
+  "$bin" --replay "$recording" >"$work/app.log" 2>&1 &
   app=$!
   wait_for 15 find_window Crumblet 632x453 || fail "no main window in the replay; log: $work/app.log"
   main=$found
   sleep $(((ends - begins) / 1000 + 2)) # the recorded game's length from its start, and more
-  kill -0 "$app" || fail "the replay ended by itself at the recording's end; log: $(head -c 600 "$work/app.log")"
-  is_viewable "$main" || fail "the main window is gone at the end of the replay"
-  find_titled 'ステータス' || fail "the status window is gone at the end of the replay"
-  local before after
+  kill -0 "$app" || fail "the replay ended by itself, $where; log: $(head -c 600 "$work/app.log")"
+  is_viewable "$main" || fail "the main window is gone, $where"
+  find_titled 'ステータス' || fail "the status window is gone, $where"
+  [[ -z $caption ]] || find_titled "^$caption\$" || fail "the box is not shown, $where"
   before=$(wake_ups)
   sleep 3
   after=$(wake_ups)
-  ((after == before)) || fail "the main thread woke $((after - before)) times in 3 s past the replay's end"
-  echo "past the replay's end: the windows stay, the main thread sleeps"
+  ((after == before)) || fail "the main thread woke $((after - before)) times in 3 s, $where"
+  echo "$where: the windows stay, the main thread sleeps"
   end_game 0
+  # A sanitizer's build says nothing either (no word of switched stacks).
+  ! grep -E 'Sanitizer|ASan' "$work/app.log" || fail "the sanitizers spoke, $where"
   echo "the main window closed: exit 0"
 }
 
-take_arguments "refusals no-display flight signals overwrite keep unwritable full replay-end" "$@"
+replay_end() {
+  start_game --record "$work/short.rec"
+  walk
+  end_game 0
+  replay_past_end "$work/short.rec"
+}
+
+replay_box() {
+  local golden=$src/tests/replay/golden_clear.rec
+  # Through the digest inside the first refusal box, and inside the level-clear box of level 27.
+  awk '{ print } / open message =ERROR / { inside = 1 } inside && / digest / { exit }' "$golden" >"$work/refusal.rec"
+  awk '{ print } / open message =レベル27クリア/ { inside = 1 } inside && / digest / { exit }' "$golden" >"$work/clear.rec"
+  replay_past_end "$work/refusal.rec" ERROR
+  replay_past_end "$work/clear.rec" 'レベル27クリア!!'
+}
+
+take_arguments "refusals no-display flight signals overwrite keep unwritable full replay-end replay-box" "$@"
 require_tools Xvfb xdotool xwininfo timeout unshare /usr/bin/python3
 [[ -x $bin ]] || fail "no program at $bin"
 work=$(mktemp -d "/tmp/crumblet-recordings-$name.XXXXXX")

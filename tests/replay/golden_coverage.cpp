@@ -18,16 +18,16 @@ struct Look {
 
 class Watch final : public OutsideListener {
 public:
-    Watch(Game& game, Scheduler& scheduler, Coverage& coverage) : game_(game), coverage_(coverage)
+    Watch(Game& game, Coverage& coverage) : game_(game), coverage_(coverage)
     {
         game.listener = this;
-        Scheduler::Runner inner = scheduler.setRunner(nullptr);
-        scheduler.setRunner([this, inner = std::move(inner)](const Timer& timer, const std::function<void()>& handler) {
-            settle();
-            const Look before = look();
-            inner ? inner(timer, handler) : handler();
-            ticked(timer, before, look());
-        });
+        for (Timer* t : game.timers.all())
+            t->setHandler([this, t, inner = t->handler()] {
+                settle();
+                const Look before = look();
+                inner();
+                ticked(*t, before, look());
+            });
     }
     ~Watch() override
     {
@@ -127,7 +127,7 @@ Coverage replayCoverage(const std::string& path, const Pictures& pictures)
     RecordingReader reader(path);
     AssembledGame replay(reader, pictures);
     {
-        Watch watch(replay.game(), replay.scheduler(), coverage);
+        Watch watch(replay.game(), coverage);
         const AttachedPorts windows(replay.game().ports, replay.ports({}));
         RecordingStartupWindows startup;
         replay.start(startup);

@@ -88,10 +88,10 @@ TEST(GoldenSet, GoesThroughEverySubsystem)
 // The boxes a replay shows: each with the icon the game gave it, the refusals the stop icon.
 class IconsShown final : public Replayer::BoxesShown {
 public:
-    void open(const std::string& kind, BoxIcon icon, const std::string& caption, const std::string&) override
+    void open(const std::string& kind, BoxIcon icon, const Text& caption, const Text&) override
     {
         if (kind == "message")
-            (caption == "ERROR" ? refusals : others).push_back(icon);
+            (caption.japanese() == "ERROR" ? refusals : others).push_back(icon);
     }
     void close() override {}
     std::vector<BoxIcon> refusals, others;

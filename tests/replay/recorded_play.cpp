@@ -22,9 +22,9 @@ constexpr std::int64_t kStart = 1234;
 class HeldBoxes final : public Dialogs {
 public:
     explicit HeldBoxes(Player& player) : player_(player) {}
-    std::string inputBox(const std::string&, const std::string&, int) override;
-    bool messageBox(const std::string&, const std::string&, BoxIcon) override;
-    void errorReport(const std::string&) override;
+    std::string inputBox(const Text&, const Text&, int) override;
+    bool messageBox(const Text&, const Text&, BoxIcon) override;
+    void errorReport(const Text&) override;
 
 private:
     Player& player_;
@@ -265,9 +265,9 @@ private:
     RecordedPlay report_;
 };
 
-std::string HeldBoxes::inputBox(const std::string&, const std::string&, int) { return player_.answer(true); }
-bool HeldBoxes::messageBox(const std::string&, const std::string&, BoxIcon) { return player_.answer(false) == "ok"; }
-void HeldBoxes::errorReport(const std::string&) { player_.answer(false); }
+std::string HeldBoxes::inputBox(const Text&, const Text&, int) { return player_.answer(true); }
+bool HeldBoxes::messageBox(const Text&, const Text&, BoxIcon) { return player_.answer(false) == "ok"; }
+void HeldBoxes::errorReport(const Text&) { player_.answer(false); }
 
 } // namespace
 

@@ -22,11 +22,10 @@ public:
     explicit Soak(const SoakOptions& o) : options_(o), input_(o.seed)
     {
         f_.random.recordRanges = false;
-        Scheduler& scheduler = f_.time.scheduler();
         if (o.everyTick)
             runEveryTick(f_.game);
         if (o.afterEach)
-            afterEachRun(scheduler, [this](const Timer& t) { seen(t.name()); });
+            afterEachRun(f_.game, [this](const Timer& t) { seen(t.name()); });
         f_.create();
         TempFolder folder;
         if (o.demonstration)

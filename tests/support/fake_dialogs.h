@@ -18,6 +18,8 @@ public:
         std::string caption;
         BoxIcon icon = BoxIcon::Information;
         int maxLength = 0;
+        Text composedText; // as the rules composed them, for the windows to show
+        Text composedCaption;
     };
 
     std::string promptAnswer;        // what the user types; empty for cancel
@@ -25,21 +27,21 @@ public:
     std::function<void()> whileOpen; // runs inside every box
     std::vector<Shown> shown;
 
-    std::string inputBox(const std::string& caption, const std::string& prompt, int maxLength) override
+    std::string inputBox(const Text& caption, const Text& prompt, int maxLength) override
     {
-        shown.push_back({"input", prompt, caption, BoxIcon::Information, maxLength});
+        shown.push_back({"input", prompt.japanese(), caption.japanese(), BoxIcon::Information, maxLength, prompt, caption});
         open();
         return promptAnswer;
     }
-    bool messageBox(const std::string& text, const std::string& caption, BoxIcon icon) override
+    bool messageBox(const Text& text, const Text& caption, BoxIcon icon) override
     {
-        shown.push_back({"message", text, caption, icon, 0});
+        shown.push_back({"message", text.japanese(), caption.japanese(), icon, 0, text, caption});
         open();
         return messageClosedWithOk;
     }
-    void errorReport(const std::string& message) override
+    void errorReport(const Text& message) override
     {
-        shown.push_back({"error", message, "Crumblet", BoxIcon::Error, 0});
+        shown.push_back({"error", message.japanese(), "Crumblet", BoxIcon::Error, 0, message, "Crumblet"});
         open();
     }
 

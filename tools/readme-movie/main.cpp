@@ -55,10 +55,10 @@ public:
     }
     void bringToFront() override {}
 
-    void open(const std::string& kind, const std::string&, const std::string& text) override
+    void open(const std::string& kind, const Text&, const Text& text) override
     {
         if (kind == "message")
-            box_ = text;
+            box_ = text.japanese();
     }
     void close() override { box_.clear(); }
 
