@@ -204,10 +204,18 @@ struct Hasher {
 };
 
 // The bytes a recording's digest is taken of, as docs/recording-format.md defines them: every value
-// little-endian, whatever the machine.
+// little-endian, whatever the machine. Written in place, a table at a time: a digest may be taken
+// after every handler (the schedule comparison), also in unoptimised builds.
 struct DigestBytes {
     std::string bytes;
-    void operator()(const char*, std::int64_t value) { put(static_cast<std::uint64_t>(value), 8); }
+    DigestBytes() { bytes.reserve(std::size_t{1} << 16); }
+    void operator()(const char*, std::int64_t value)
+    {
+        auto v = static_cast<std::uint64_t>(value);
+        char* out = grow(8);
+        for (int i = 0; i < 8; ++i, v >>= 8)
+            out[i] = static_cast<char>(v & 0xff);
+    }
     void operator()(const char* name, const std::string& text)
     {
         (*this)(name, static_cast<std::int64_t>(text.size()));
@@ -216,13 +224,20 @@ struct DigestBytes {
     void operator()(const char* name, const std::int32_t* first, std::size_t count)
     {
         (*this)(name, static_cast<std::int64_t>(count));
-        for (std::size_t i = 0; i < count; ++i)
-            put(static_cast<std::uint32_t>(first[i]), 4);
+        char* out = grow(4 * count);
+        for (std::size_t i = 0; i < count; ++i, out += 4) {
+            const auto v = static_cast<std::uint32_t>(first[i]);
+            out[0] = static_cast<char>(v & 0xff);
+            out[1] = static_cast<char>(v >> 8 & 0xff);
+            out[2] = static_cast<char>(v >> 16 & 0xff);
+            out[3] = static_cast<char>(v >> 24);
+        }
     }
-    void put(std::uint64_t value, int size)
+    char* grow(std::size_t size)
     {
-        for (int i = 0; i < size; ++i, value >>= 8)
-            bytes += static_cast<char>(value & 0xff);
+        const std::size_t at = bytes.size();
+        bytes.resize(at + size);
+        return bytes.data() + at;
     }
 };
 
