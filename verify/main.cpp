@@ -2,7 +2,6 @@
 // as `crumblet --verify` does, with the same output and exit statuses.
 #include "verification.h"
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
