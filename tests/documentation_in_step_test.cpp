@@ -11,13 +11,13 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 #include <csignal>
 
 #include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -128,6 +128,11 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
     return parts;
 }
 
+std::string replaced(const std::string& text, const char* pattern, const char* with)
+{
+    return QString::fromStdString(text).replace(QRegularExpression(pattern), with).toStdString();
+}
+
 std::string trimmed(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(' ');
@@ -139,11 +144,11 @@ std::string trimmed(const std::string& text)
 // What is in brackets (the buttons' letters) and the word "button" are the reader's help only.
 std::set<std::string> controlNames(std::string text, const std::string& group, const std::string& alternative)
 {
-    text = std::regex_replace(text, std::regex(R"( ?\([^)]*\))"), "");
+    text = replaced(text, R"( ?\([^)]*\))", "");
     for (const auto& [arrow, word] : {std::pair{"←", "left"}, {"→", "right"}, {"↑", "up"}, {"↓", "down"}})
-        text = std::regex_replace(text, std::regex(arrow), word);
-    text = std::regex_replace(text, std::regex(" or "), alternative);
-    text = std::regex_replace(text, std::regex(" button"), "");
+        text = replaced(text, arrow, word);
+    text = replaced(text, " or ", alternative.c_str());
+    text = replaced(text, " button", "");
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::set<std::string> names;
@@ -190,13 +195,13 @@ Rows helpRows(const std::string& text)
 {
     Rows rows;
     bool inControls = false;
-    const std::regex row(R"(^  (\S.*?) {2,}\S.*$)");
+    const QRegularExpression row(R"(^  (\S.*?) {2,}\S.*$)");
     for (const std::string& line : lines(text)) {
-        std::smatch m;
+        const QRegularExpressionMatch m = row.match(QString::fromStdString(line));
         if (line.rfind("Controls", 0) == 0)
             inControls = true;
-        else if (inControls && std::regex_match(line, m, row))
-            rows.push_back(controlNames(m[1], ",", "/"));
+        else if (inControls && m.hasMatch())
+            rows.push_back(controlNames(m.captured(1).toStdString(), ",", "/"));
         else if (inControls)
             break;
     }
@@ -302,9 +307,9 @@ std::set<int> everyStatus()
 std::set<int> numbersIn(const std::string& text)
 {
     std::set<int> numbers;
-    const std::regex number(R"((^|[^0-9A-Za-z.-])([0-9]{1,3})(?=$|[^0-9A-Za-z-]))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-        numbers.insert(std::stoi((*it)[2]));
+    const QRegularExpression number(R"((^|[^0-9A-Za-z.-])([0-9]{1,3})(?=$|[^0-9A-Za-z-]))");
+    for (const QRegularExpressionMatch& m : number.globalMatch(QString::fromStdString(text)))
+        numbers.insert(m.captured(2).toInt());
     return numbers;
 }
 
