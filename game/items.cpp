@@ -47,16 +47,16 @@ void Items::refreshAvailability()
 
 void Items::writeCountTexts()
 {
-    const auto text = [this](TextPattern pattern, int code) {
-        return Text(pattern, {Text::number(state_.inventory[at(code)])});
+    const auto show = [this](Observed<Text>& label, TextPattern pattern, int code) {
+        StatusWindowState::showNumber(label, pattern, state_.inventory[at(code)]);
     };
-    status_.Label7.set(text(gameText("GameText", "網×%1"), item::Net));
-    status_.Label6.set(text(gameText("GameText", "コミュニケーター×%1"), item::Communicator));
-    status_.Label5.set(text(gameText("GameText", "パワーアップ×%1"), item::PowerUp));
-    status_.Label4.set(text(gameText("GameText", "スロー×%1"), item::Slow));
-    status_.Label3.set(text(gameText("GameText", "パワーアップⅡ×%1"), item::PowerUp2));
-    status_.Label2.set(text(gameText("GameText", "コイン×%1"), item::Coin));
-    status_.Label1.set(text(gameText("GameText", "ダイヤモンド×%1"), item::Diamond));
+    show(status_.Label7, gameText("GameText", "網×%1"), item::Net);
+    show(status_.Label6, gameText("GameText", "コミュニケーター×%1"), item::Communicator);
+    show(status_.Label5, gameText("GameText", "パワーアップ×%1"), item::PowerUp);
+    show(status_.Label4, gameText("GameText", "スロー×%1"), item::Slow);
+    show(status_.Label3, gameText("GameText", "パワーアップⅡ×%1"), item::PowerUp2);
+    show(status_.Label2, gameText("GameText", "コイン×%1"), item::Coin);
+    show(status_.Label1, gameText("GameText", "ダイヤモンド×%1"), item::Diamond);
 }
 
 void Items::ToolButton1Click()

@@ -4,6 +4,7 @@
 #include "observed.h"
 #include "text.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,9 +49,22 @@ struct StatusWindowState {
 
     // The level and clock texts as the rules write them.
     static Text levelText(Text level) { return Text(gameText("GameText", "レベル：%1"), {std::move(level)}); }
-    static Text elapsedText(int seconds) { return Text(gameText("GameText", "%1秒経過"), {Text::number(seconds)}); }
+    static Text elapsedText(int seconds) { return Text(kElapsedPattern, {Text::number(seconds)}); }
     // The clock text, written by the level clock and by every logic tick.
-    void showElapsedSeconds(int seconds) { Label9.set(elapsedText(seconds)); }
+    void showElapsedSeconds(int seconds) { showNumber(Label9, kElapsedPattern, seconds); }
+
+    // A text of one number. The logic tick rewrites its texts at every run, and composing one costs
+    // more than the rest of the tick: the text is made only when its number moved.
+    static void showNumber(Observed<Text>& label, TextPattern pattern, std::int64_t n)
+    {
+        Text number = Text::number(n);
+        const Text& shown = label.get();
+        if (shown.pattern() != pattern || shown.arguments().size() != 1 || shown.arguments()[0] != number)
+            label.set(Text(pattern, {std::move(number)}));
+    }
+
+private:
+    static constexpr TextPattern kElapsedPattern = gameText("GameText", "%1秒経過");
 };
 
 } // namespace crumblet
