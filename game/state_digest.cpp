@@ -170,12 +170,14 @@ struct Hasher {
         words(text.size(), [&text](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])); });
         h = mix(h, text.size());
     }
-    // Two entries to a word: the bulk of the state is these tables.
+    // Two entries to a word: the bulk of the state is these tables. Read as unsigned, which the
+    // compiler joins into one load of the pair; converting each entry apart keeps it from that.
     void operator()(const char*, const std::int32_t* first, std::size_t count)
     {
-        words(count / 2, [first](std::size_t w) {
-            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(first[2 * w])) |
-                   static_cast<std::uint64_t>(static_cast<std::uint32_t>(first[2 * w + 1])) << 32;
+        const auto* u = reinterpret_cast<const std::uint32_t*>(first);
+        words(count / 2, [u](std::size_t w) {
+            const std::uint32_t* p = u + 2 * w;
+            return std::uint64_t{p[0]} | std::uint64_t{p[1]} << 32;
         });
         if (count % 2)
             h = mix(h, static_cast<std::uint32_t>(first[count - 1]));
