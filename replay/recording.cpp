@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -264,22 +265,16 @@ RecordingReader::RecordingReader(const std::string& path)
         fail("is a folder, not a recording");
         return;
     }
-    file_.open(path, std::ios::binary);
-    if (!file_) {
+    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*file) {
         fail(std::string("cannot be opened: ") + std::strerror(errno));
         return;
     }
+    stream_ = std::move(file);
     readHeader();
 }
 
-RecordingReader RecordingReader::fromText(std::string text)
-{
-    RecordingReader reader;
-    reader.fromText_ = true;
-    reader.text_ = std::move(text);
-    reader.readHeader();
-    return reader;
-}
+RecordingReader::RecordingReader(std::unique_ptr<std::istream> stream) : stream_(std::move(stream)) { readHeader(); }
 
 void RecordingReader::fail(std::string reason)
 {
@@ -296,11 +291,7 @@ bool RecordingReader::readLine(std::string& line)
         return false;
     ++line_;
     for (;;) {
-        int c;
-        if (fromText_)
-            c = textAt_ < text_.size() ? static_cast<unsigned char>(text_[textAt_++]) : EOF;
-        else
-            c = file_.get();
+        const int c = stream_->get();
         if (c == EOF) {
             ended_ = true;
             cutOff_ = !line.empty();

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -212,8 +213,8 @@ public:
 
     // Opens and reads the header; error() says why when it fails.
     explicit RecordingReader(const std::string& path);
-    // Reads from text already in memory (tests, the fuzzer).
-    static RecordingReader fromText(std::string text);
+    // Reads the header from a stream opened in binary mode (a file, or text already in memory).
+    explicit RecordingReader(std::unique_ptr<std::istream> stream);
 
     // The next event, or nothing at the end of the recording or at an error.
     std::optional<Event> next();
@@ -227,16 +228,12 @@ public:
     std::int64_t startClock() const { return clock_; }
 
 private:
-    RecordingReader() = default;
     void readHeader();
     bool readLine(std::string& line);
     std::optional<Event> parse(const std::string& line);
     void fail(std::string reason);
 
-    std::ifstream file_;
-    std::string text_;
-    std::size_t textAt_ = 0;
-    bool fromText_ = false;
+    std::unique_ptr<std::istream> stream_;
     int line_ = 0;
     bool cutOff_ = false;
     bool ended_ = false;

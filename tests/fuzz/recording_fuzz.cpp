@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,7 @@ constexpr std::int64_t kGameMsLimit = 5'000;
 
 void readBack(const std::string& text)
 {
-    crumblet::RecordingReader reader = crumblet::RecordingReader::fromText(text);
+    crumblet::RecordingReader reader(std::make_unique<std::istringstream>(text, std::ios::in | std::ios::binary));
     std::int64_t last = reader.startClock();
     while (const auto event = reader.next()) {
         // The line the event came from, without its line end: the reader counts lines from 1.
@@ -41,7 +43,7 @@ void readBack(const std::string& text)
 
 void replay(const std::string& text)
 {
-    crumblet::RecordingReader reader = crumblet::RecordingReader::fromText(text);
+    crumblet::RecordingReader reader(std::make_unique<std::istringstream>(text, std::ios::in | std::ios::binary));
     if (reader.error())
         return;
     // The rules read no pixel: pictures of no size do.

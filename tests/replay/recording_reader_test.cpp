@@ -6,12 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <vector>
 
 namespace crumblet {
 namespace {
 
 const std::string kHeader = "crumblet-recording " + std::to_string(kRecordingFormat) + "\ngame 2.0\nrules 1\nclock 100\n";
+
+// A recording held in memory rather than in a file.
+std::unique_ptr<std::istream> inMemory(const std::string& text)
+{
+    return std::make_unique<std::istringstream>(text, std::ios::in | std::ios::binary);
+}
 
 std::vector<Event> readAll(RecordingReader& reader)
 {
@@ -40,7 +48,7 @@ TEST(RecordingReader, ReadsEveryKindOfEventAndWritesEachLineAsItCame)
         "2100 - width 1 634\n"
         "2100 0 digest 00c83e520fdf431a 2500\n"
         "2500 - end\n";
-    RecordingReader reader = RecordingReader::fromText(kHeader + events);
+    RecordingReader reader(inMemory(kHeader + events));
     const std::vector<Event> read = readAll(reader);
     ASSERT_FALSE(reader.error()) << reader.error()->line << ": " << reader.error()->reason;
     EXPECT_EQ(reader.gameVersion(), "2.0");
@@ -69,7 +77,7 @@ TEST(RecordingReader, ReadsEveryKindOfEventAndWritesEachLineAsItCame)
 // the cut line is dropped and said to be cut off, and nothing is wrong with the recording.
 TEST(RecordingReader, ALastLineCutOffByAKillIsDroppedNotRefused)
 {
-    RecordingReader reader = RecordingReader::fromText(kHeader + "100 - marker no\n2000 3 dig");
+    RecordingReader reader(inMemory(kHeader + "100 - marker no\n2000 3 dig"));
     EXPECT_EQ(readAll(reader).size(), 1u);
     EXPECT_FALSE(reader.error());
     EXPECT_TRUE(reader.lastLineCutOff());
@@ -89,7 +97,7 @@ class MalformedRecording : public ::testing::TestWithParam<Malformed> {};
 TEST_P(MalformedRecording, IsRefusedWithItsLineAndReason)
 {
     const Malformed& m = GetParam();
-    RecordingReader reader = RecordingReader::fromText(m.text);
+    RecordingReader reader(inMemory(m.text));
     readAll(reader);
     ASSERT_TRUE(reader.error()) << "read as a recording";
     EXPECT_EQ(reader.error()->line, m.line);
