@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "record_target.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -8,7 +10,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace crumblet {
 namespace {
@@ -128,6 +129,20 @@ QStringList flagsBeforeFiles(QStringList arguments)
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+// The first of the game's own options given more than once: the parser would keep one of them
+// silently (--verify a.rec --verify b.rec would check b.rec alone).
+std::optional<QString> repeatedOption(const QCommandLineParser& parser)
+{
+    const QStringList found = parser.optionNames();
+    for (const QCommandLineOption* option : {&kHelp, &kVersion, &kRecord, &kNoRecord, &kVerify, &kReplay, &kForce}) {
+        const auto given = std::count_if(found.begin(), found.end(),
+                                         [option](const QString& name) { return option->names().contains(name); });
+        if (given > 1)
+            return option->names().constLast();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString helpText()
@@ -151,6 +166,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& argv)
     QString error;
     if (!parser.parse(flagsBeforeFiles(arguments)))
         error = parser.errorText();
+    else if (const std::optional<QString> repeated = repeatedOption(parser))
+        error = QStringLiteral("--%1 is given more than once.").arg(*repeated);
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
     else if (parser.isSet(kRecord) + parser.isSet(kVerify) + parser.isSet(kReplay) > 1)
@@ -181,24 +198,6 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& argv)
         parsed.error = error.toStdString();
     }
     return parsed;
-}
-
-std::optional<std::string> recordTargetRefusal(const std::string& path, bool force)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (fs::exists(status)) {
-        if (!fs::is_regular_file(status))
-            return path + ": is not a regular file";
-        if (!force && fs::file_size(path, ec) != 0)
-            return path + ": exists already; --force replaces it";
-        return std::nullopt;
-    }
-    const fs::path folder = fs::path(path).parent_path();
-    if (!folder.empty() && !fs::is_directory(folder, ec))
-        return "cannot write the recording " + path + ": no folder " + folder.string();
-    return std::nullopt;
 }
 
 CommandLine readCommandLine(int& argc, char** argv)

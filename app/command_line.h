@@ -30,11 +30,6 @@ struct ParsedCommandLine {
 };
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// Why the file given to --record is refused before the game starts, or nothing: what is not a
-// regular file (a named pipe would hold the game before any window), a file that already holds
-// something unless `force`, a folder that is not there.
-std::optional<std::string> recordTargetRefusal(const std::string& path, bool force);
-
 // Run before the toolkit starts, so that every answer needs no display: prints the help or the
 // version to standard output, or refuses any other argument, and a --record file refused, on
 // standard error.

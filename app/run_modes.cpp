@@ -15,6 +15,7 @@
 #include "qt_cursor.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
+#include "record_target.h"
 #include "replay_pace.h"
 #include "shop_window.h"
 #include "splash_window.h"
@@ -67,17 +68,15 @@ int play(int argc, char** argv, const CommandLine& line)
     startToolkit();
     TerminationSignals ending([](int signal) { QCoreApplication::exit(kExitBySignal + signal); });
     // Once the toolkit runs: a program that cannot show its windows leaves no recording. The file
-    // asked for was checked before: it is not there yet, or empty, or to be replaced.
+    // asked for is decided on again as it is opened: it may have changed since the first look.
     std::unique_ptr<RecordingWriter> recording;
     if (!line.record.empty()) {
-        std::error_code ec;
-        const bool replace = line.force || std::filesystem::exists(line.record, ec);
-        recording = std::make_unique<RecordingWriter>(
-            line.record, programVersion(), replace ? RecordingWriter::Create::Replace : RecordingWriter::Create::OnlyNew);
-        if (!recording->ok()) {
-            std::cerr << "crumblet: cannot write the recording " << line.record << ": " << recording->error() << '\n';
+        const RecordTarget target = openRecordTarget(line.record, line.force);
+        if (!target.file) {
+            std::cerr << "crumblet: " << target.refusal << '\n';
             return kExitRefused;
         }
+        recording = std::make_unique<RecordingWriter>(target.file, line.record, programVersion());
     } else if (!line.noRecord) {
         recording = openFlightRecording(recordingsFolder(), programVersion(), std::chrono::system_clock::now());
     }

@@ -414,13 +414,15 @@ namespace {
 constexpr const char* kPlaysOn = "the game goes on unrecorded";
 } // namespace
 
-RecordingWriter::RecordingWriter(const std::string& path, std::string gameVersion, Create create)
-    : path_(path), gameVersion_(std::move(gameVersion))
+RecordingWriter::RecordingWriter(const std::string& path, std::string gameVersion)
+    : RecordingWriter(std::fopen(path.c_str(), "wb"), path, std::move(gameVersion))
 {
-    // "x" (C11) creates the file or fails where one exists, in one step: two programs never share it.
-    file_ = std::fopen(path.c_str(), create == Create::OnlyNew ? "wbx" : "wb");
+}
+
+RecordingWriter::RecordingWriter(std::FILE* opened, std::string path, std::string gameVersion)
+    : file_(opened), path_(std::move(path)), gameVersion_(std::move(gameVersion))
+{
     if (!file_) {
-        existed_ = create == Create::OnlyNew && errno == EEXIST;
         error_ = std::strerror(errno);
         return;
     }

@@ -249,20 +249,19 @@ private:
 // to then.
 class RecordingWriter {
 public:
-    // Whether a file already at the path is replaced, or left alone and the recording not made.
-    enum class Create { Replace, OnlyNew };
-
-    // Nothing is written when the file cannot be created; ok() says so, error() why, and existed()
-    // whether it was because OnlyNew found a file there. A write that fails later (no space, an I/O
-    // error) is said at once on the standard error stream, and nothing more is written: ok() is
-    // false from then on, error() keeps the first reason.
-    RecordingWriter(const std::string& path, std::string gameVersion, Create create = Create::Replace);
+    // Creates the file, or replaces what is there. Nothing is written when it cannot be created;
+    // ok() says so, error() why. A write that fails later (no space, an I/O error) is said at once
+    // on the standard error stream, and nothing more is written: ok() is false from then on,
+    // error() keeps the first reason.
+    RecordingWriter(const std::string& path, std::string gameVersion);
+    // Writes into a file its caller opened and checked (null: it could not be, with errno's reason);
+    // `path` names it in what is said.
+    RecordingWriter(std::FILE* opened, std::string path, std::string gameVersion);
     ~RecordingWriter(); // closes the file if close() has not
     RecordingWriter(const RecordingWriter&) = delete;
     RecordingWriter& operator=(const RecordingWriter&) = delete;
 
     bool ok() const { return error_.empty(); }
-    bool existed() const { return existed_; }
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
     // The header, with the rules' revision and the clock the game's scheduler started at.
@@ -281,7 +280,6 @@ private:
     std::string path_;
     std::string gameVersion_;
     std::string error_;
-    bool existed_ = false;
 };
 
 } // namespace crumblet

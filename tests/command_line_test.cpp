@@ -2,13 +2,16 @@
 // for or why it is refused, and the --record files refused before the game starts.
 #include "case_names.h"
 #include "command_line.h"
+#include "record_target.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,12 @@ const LineCase kLines[] = {
     {"an empty file name", {"--record", ""}, Answer::Refused, {}, "The option needs a file name."},
     {"two files", {"--verify", "a.rec", "b.rec"}, Answer::Refused, {}, "Unexpected argument: b.rec"},
     {"two modes", {"--verify", "a.rec", "--replay", "b.rec"}, Answer::Refused, {}, "Only one of --record"},
+    {"--verify twice", {"--verify", "a.rec", "--verify", "b.rec"}, Answer::Refused, {}, "--verify is given more than once"},
+    {"--record twice", {"--record", "a.rec", "--record", "b.rec"}, Answer::Refused, {}, "--record is given more than once"},
+    {"--replay twice, one file", {"--replay", "a.rec", "--replay", "a.rec"}, Answer::Refused, {}, "--replay is given more"},
+    {"--force twice", {"--verify", "a.rec", "--force", "--force"}, Answer::Refused, {}, "--force is given more than once"},
+    {"--no-record twice", {"--no-record", "--no-record"}, Answer::Refused, {}, "--no-record is given more than once"},
+    {"-h and --help", {"-h", "--help"}, Answer::Refused, {}, "--help is given more than once"},
     {"--record and --no-record", {"--record", "a.rec", "--no-record"}, Answer::Refused, {}, "contradict each other"},
     {"an unknown option", {"--bogus"}, Answer::Refused, {}, "Unknown option 'bogus'"},
 };
@@ -149,7 +158,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordTarget, ::testing::ValuesIn(kTargets), Pri
 TEST(RecordTarget, ADeviceIsRefused)
 {
     EXPECT_EQ(recordTargetRefusal("/dev/null", true), "/dev/null: is not a regular file");
+    EXPECT_EQ(openRecordTarget("/dev/null", true).refusal, "/dev/null: is not a regular file");
 }
+
+// What is at the path when the game opens it, after a first look that passed: the opening decides
+// again on the file it opened, before it empties anything, and waits on nothing.
+struct OpeningCase {
+    const char* name;
+    void (*before)(const fs::path&); // at the first look
+    void (*then)(const fs::path&);   // between the first look and the opening
+    bool force;
+    const char* refusal;  // part of it, or nullptr when the file is taken
+    const char* content;  // what the file holds afterwards, when it is one
+};
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
+
+void replacedByPipe(const fs::path& path)
+{
+    fs::remove(path);
+    namedPipe(path);
+}
+void replacedByFolder(const fs::path& path)
+{
+    fs::remove(path);
+    folder(path);
+}
+
+class OpenRecordTarget : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(OpenRecordTarget, DecidesOnTheFileItOpened)
+{
+    const OpeningCase& c = GetParam();
+    TempFolder temp;
+    const fs::path path = temp.path() / "game.rec";
+    c.before(path);
+    ASSERT_EQ(recordTargetRefusal(path.string(), c.force), std::nullopt);
+    c.then(path);
+    const crumblet::RecordTarget target = openRecordTarget(path.string(), c.force);
+    if (c.refusal) {
+        EXPECT_EQ(target.file, nullptr);
+        EXPECT_NE(target.refusal.find(path.string() + c.refusal), std::string::npos) << target.refusal;
+    } else {
+        ASSERT_NE(target.file, nullptr) << target.refusal;
+        EXPECT_EQ(std::fputs("taken", target.file), 1);
+        std::fclose(target.file);
+    }
+    if (c.content) {
+        std::ifstream file(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), c.content);
+    }
+}
+
+const OpeningCase kOpenings[] = {
+    {"a new file", nothing, nothing, false, nullptr, "taken"},
+    {"an empty file", emptyFile, nothing, false, nullptr, "taken"},
+    {"a recording with --force, emptied first", recording, nothing, true, nullptr, "taken"},
+    {"a new file that became a recording", nothing, recording, false, ": exists already; --force replaces it",
+     "crumblet-recording 3\n"},
+    {"an empty file that became a recording", emptyFile, recording, false, ": exists already",
+     "crumblet-recording 3\n"},
+    {"a new file that became a named pipe", nothing, namedPipe, false, ": is not a regular file", nullptr},
+    {"an empty file that became a named pipe, with --force", emptyFile, replacedByPipe, true,
+     ": is not a regular file", nullptr},
+    {"an empty file that became a folder", emptyFile, replacedByFolder, true, ": is not a regular file", nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, OpenRecordTarget, ::testing::ValuesIn(kOpenings), PrintedName());
 
 } // namespace
 } // namespace crumblet::test
