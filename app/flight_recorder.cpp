@@ -4,9 +4,15 @@
 
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -95,6 +101,17 @@ void notRecording(const std::string& why)
 // Two programs started in the same millisecond take names up to this.
 constexpr int kNamesPerMillisecond = 99;
 
+// Whether a game still writes the recording at `path`: it holds the file's lock.
+bool recordingInUse(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool inUse = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return inUse;
+}
+
 } // namespace
 
 fs::path recordingsFolder()
@@ -129,15 +146,31 @@ std::unique_ptr<RecordingWriter> openFlightRecording(const fs::path& folder, con
         notRecording("cannot make the folder " + folder.string() + ": " + ec.message());
         return nullptr;
     }
-    std::unique_ptr<RecordingWriter> writer;
-    for (int n = 1; n <= kNamesPerMillisecond && (!writer || writer->existed()); ++n)
-        writer = std::make_unique<RecordingWriter>((folder / recordingName(start, n)).string(), gameVersion,
-                                                   RecordingWriter::Create::OnlyNew);
-    if (!writer->ok()) {
-        notRecording("cannot write " + writer->path() + ": " + writer->error());
+    // Made only where no file is: a name taken (another program started in the same millisecond)
+    // passes to the next.
+    std::string path;
+    int fd = -1;
+    for (int n = 1; n <= kNamesPerMillisecond && fd < 0; ++n) {
+        path = (folder / recordingName(start, n)).string();
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        notRecording("cannot write " + path + ": " + std::strerror(errno));
         return nullptr;
     }
-    removeOldRecordings(folder, writer->path(), kKeptRecordings, kKeptRecordingBytes);
+    // In use while the game writes it, so that no other game prunes it; the lock goes with the file.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    std::FILE* const file = ::fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        notRecording("cannot write " + path + ": " + std::strerror(error));
+        return nullptr;
+    }
+    auto writer = std::make_unique<RecordingWriter>(file, path, gameVersion);
+    removeOldRecordings(folder, path, kKeptRecordings, kKeptRecordingBytes);
     return writer;
 }
 
@@ -196,13 +229,14 @@ void removeOldRecordings(const fs::path& folder, const fs::path& current, int co
         return;
     std::error_code ignored;
     for (const std::string& name : recordingsToRemove(*listing, current.filename().string(), count, bytes))
-        fs::remove(folder / name, ignored);
+        if (!recordingInUse(folder / name)) // a game still playing keeps its recording
+            fs::remove(folder / name, ignored);
 }
 
 int closeRecording(RecordingWriter* recording, bool wanted, int status)
 {
     const bool whole = recording ? recording->close() : !wanted;
-    return status == 0 && !whole ? kExitUnrecorded : status;
+    return whole ? status : kExitUnrecorded;
 }
 
 } // namespace crumblet

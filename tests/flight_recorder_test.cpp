@@ -235,6 +235,40 @@ TEST(FlightRecording, TwoGamesStartedInTheSameMillisecondEachHaveAFileAndNoneIsO
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(theirs), {}), "theirs");
 }
 
+TEST(FlightRecording, AGameStillPlayingKeepsItsRecordingWhateverNewerGamesStartAndEnd)
+{
+    TempFolder folder;
+    std::unique_ptr<RecordingWriter> playing = openFlightRecording(folder.path(), "2.0", kStart);
+    ASSERT_TRUE(playing && playing->ok());
+    playing->start(0);
+    // More newer games than are kept start and end while it plays, each pruning as it starts and ends.
+    for (int i = 1; i <= kKeptRecordings + 1; ++i) {
+        std::unique_ptr<RecordingWriter> newer =
+            openFlightRecording(folder.path(), "2.0", kStart + std::chrono::seconds(i));
+        ASSERT_TRUE(newer && newer->ok());
+        newer->start(0);
+        const fs::path path = newer->path();
+        EXPECT_EQ(closeRecording(newer.get(), true, 0), 0);
+        removeOldRecordings(folder.path(), path, kKeptRecordings, kKeptRecordingBytes);
+    }
+    ASSERT_TRUE(fs::exists(playing->path())) << "pruned while its game plays";
+    playing->write({5, std::nullopt, event::End{}});
+    const std::string path = playing->path();
+    EXPECT_EQ(closeRecording(playing.get(), true, 0), 0);
+    std::ifstream kept(path);
+    const std::string text(std::istreambuf_iterator<char>(kept), {});
+    EXPECT_NE(text.find("crumblet-recording"), std::string::npos);
+    EXPECT_NE(text.find("5 - end\n"), std::string::npos) << text;
+    // The newest 20 besides it: nothing else was kept for its sake.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), kKeptRecordings + 1);
+
+    // Its game over, it is the oldest like any other and goes with the next game.
+    const std::unique_ptr<RecordingWriter> next =
+        openFlightRecording(folder.path(), "2.0", kStart + std::chrono::seconds(kKeptRecordings + 2));
+    ASSERT_TRUE(next && next->ok());
+    EXPECT_FALSE(fs::exists(path));
+}
+
 TEST(FlightRecording, AFolderThatCannotBeMadeIsSaidOnceAndNothingRecords)
 {
     TempFolder folder;
@@ -309,8 +343,10 @@ const ClosingCase kClosings[] = {
     {"none made though asked for", Made::Nothing, true, 0, kExitUnrecorded},
     {"whole", Made::Whole, true, 0, 0},
     {"the close fails", Made::FailsAtClose, true, 0, kExitUnrecorded},
-    {"the close fails after a signal: the signal's status stays", Made::FailsAtClose, true, kExitBySignal + 15,
-     kExitBySignal + 15},
+    {"whole after a signal: the signal's status", Made::Whole, true, kExitBySignal + 15, kExitBySignal + 15},
+    {"the close fails after a signal: the failed recording wins", Made::FailsAtClose, true, kExitBySignal + 15,
+     kExitUnrecorded},
+    {"none made though asked for, after a signal", Made::Nothing, true, kExitBySignal + 1, kExitUnrecorded},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CloseRecording, ::testing::ValuesIn(kClosings), PrintedName());
 
