@@ -16,10 +16,6 @@
 namespace crumblet {
 namespace {
 
-// Beyond these no game goes: a value past them is not a recording of ours.
-constexpr std::int64_t kMaxTime = 10'000'000'000'000; // some three centuries
-constexpr std::size_t kMaxText = 4096;
-
 std::vector<std::string_view> words(std::string_view line)
 {
     std::vector<std::string_view> out;
@@ -111,7 +107,7 @@ class LineWriter {
 public:
     explicit LineWriter(std::string& line) : line_(line) {}
     template <class T>
-    void number(const T& value, T, T, const char*) { add(std::to_string(value)); }
+    void number(const T& value, T, T, std::string_view) { add(std::to_string(value)); }
     void choice(const bool& value, const char* yes, const char* no) { add(value ? yes : no); }
     void failure(const std::optional<std::string>& failure) { add(failure ? "failed " + escapeText(*failure) : "ok"); }
     void input(const Input& in)
@@ -140,12 +136,12 @@ class LineReader {
 public:
     explicit LineReader(const std::vector<std::string_view>& words) : words_(words) {}
     template <class T>
-    void number(T& value, T lowest, T highest, const char* what)
+    void number(T& value, T lowest, T highest, std::string_view what)
     {
         if (const auto v = next() ? parseNumber<T>(*next(), lowest, highest) : std::nullopt)
             take(value, *v);
         else
-            needs(what);
+            needs(std::string(what));
     }
     void choice(bool& value, const char* yes, const char* no)
     {
@@ -173,7 +169,7 @@ public:
             return needs("the name of one of the game's handlers");
         take(in.handler, *handler);
         if (takesKey(in.handler))
-            number(in.key, 0, 255, "a key code from 0 to 255");
+            number(in.key, 0, kMaxKeyCode, "a key code from 0 to " + std::to_string(kMaxKeyCode));
     }
     void word(std::string& w, std::initializer_list<std::string_view> words, const char* what)
     {
@@ -334,13 +330,13 @@ void RecordingReader::readHeader()
              " than this game reads (" + std::to_string(kRecordingFormat) + ")");
         return;
     }
-    if (!readLine(line) || line.rfind("game ", 0) != 0 || line.size() > 64 || line.size() == 5) {
+    if (!readLine(line) || line.rfind("game ", 0) != 0 || line.size() == 5 || line.size() > 5 + kMaxGameVersion) {
         fail("has no game version line");
         return;
     }
     gameVersion_ = line.substr(5);
     const auto rules = readLine(line) ? words(line) : std::vector<std::string_view>{};
-    const auto revision = rules.size() == 2 && rules[0] == "rules" ? parseNumber<int>(rules[1], 1, 1'000'000) : std::nullopt;
+    const auto revision = rules.size() == 2 && rules[0] == "rules" ? parseNumber<int>(rules[1], 1, kMaxRulesRevision) : std::nullopt;
     if (!revision) {
         fail("has no rules revision line");
         return;

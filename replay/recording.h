@@ -44,6 +44,17 @@ namespace crumblet {
 // as \xHH. A line may end in CR LF (a recording edited on Windows).
 inline constexpr int kRecordingFormat = 4;
 
+// Beyond these no game goes: a value past them is not a recording of ours, and the reader refuses
+// it. docs/recording-format.md lists them; a test holds the two together.
+inline constexpr std::int64_t kMaxTime = 10'000'000'000'000; // milliseconds: some three centuries
+inline constexpr int kMaxRulesRevision = 1'000'000;
+inline constexpr std::size_t kMaxGameVersion = 64; // bytes
+inline constexpr std::size_t kMaxText = 4096; // bytes, unescaped
+inline constexpr int kMaxKeyCode = 255;
+inline constexpr std::int64_t kMaxReads = 1'000'000'000'000;
+inline constexpr int kMaxCoordinate = 10'000'000;
+inline constexpr int kMaxLevel = 1'000'000'000;
+
 // The events, each kind with its fields. Each kind's fields() walks them in the order of the line,
 // for the writer and for the reader alike (recording.cpp), so that the two cannot disagree.
 namespace event {
@@ -104,11 +115,10 @@ struct Close { // the box closed, with its answer
 };
 
 // A reading of the outside, written when it changed: after how many readings, and what it read.
-inline constexpr int kMaxCoordinate = 10'000'000;
 struct Reading {
     std::int64_t reads = 1;
     template <class Io>
-    void readCount(Io& io) { io.number(reads, std::int64_t{1}, std::int64_t{1'000'000'000'000}, "a read count"); }
+    void readCount(Io& io) { io.number(reads, std::int64_t{1}, kMaxReads, "a read count"); }
 };
 
 // A position read: the cursor's, or the main window's outer one.
@@ -150,7 +160,7 @@ struct Digest { // the whole game state's digest, and the level: once a second, 
     void fields(Io& io)
     {
         io.hex(value, "16 hexadecimal digits");
-        io.number(level, 1, 1'000'000'000, "a level");
+        io.number(level, 1, kMaxLevel, "a level");
     }
 };
 

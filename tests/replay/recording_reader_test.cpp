@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -131,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"minus zero", kHeader + "100 -0 end\n", 5, "the wait \"-0\""},
         Malformed{"wait longer than the time itself", kHeader + "100 101 digest 00c83e520fdf431a 1\n", 5, "the wait \"101\""},
         Malformed{"late without its wait", kHeader + "100 - late\n", 5, "late: needs the time its ticks waited"},
-        Malformed{"late on time", kHeader + "100 - late\n", 5, "late: needs the time its ticks waited"},
+        Malformed{"late on time", kHeader + "100 0 late\n", 5, "late: needs the time its ticks waited"},
         Malformed{"coordinate with a leading zero", kHeader + "100 - cursor 1 -05 2\n", 5, "cursor: needs a position"},
         Malformed{"unknown event", kHeader + kEvent + "100 - teleport\n", 6, "no event is called \"teleport\""},
         Malformed{"double space", kHeader + "100  0 end\n", 5, "the wait \"\" is neither"},
@@ -191,6 +196,205 @@ TEST_F(RecordingFile, WhatTheWriterWritesTheReaderReads)
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(lineOf(events[0]), "120 2 input FormKeyUp 100");
     EXPECT_FALSE(RecordingWriter((folder.path() / "no" / "such.rec").string(), "2.0").ok());
+}
+
+// The recording format's page, held against the reader: a reader written from the page alone takes
+// what ours takes and refuses what ours refuses.
+
+// The rows of the table in the page's section of this title, each as its cells.
+std::vector<std::vector<std::string>> documentedTable(const std::string& title)
+{
+    std::ifstream doc(std::string(CRUMBLET_DOCS_DIR) + "/recording-format.md");
+    std::vector<std::vector<std::string>> rows;
+    bool inSection = false;
+    int tableLine = 0;
+    for (std::string line; std::getline(doc, line);) {
+        if (line.starts_with("## "))
+            inSection = line == "## " + title;
+        if (!inSection || !line.starts_with('|') || ++tableLine <= 2) // the heading and its rule
+            continue;
+        std::vector<std::string> cells;
+        for (std::size_t at = 1, bar; (bar = line.find('|', at)) != std::string::npos; at = bar + 1) {
+            const std::string cell = line.substr(at, bar - at);
+            const std::size_t first = cell.find_first_not_of(' ');
+            cells.push_back(first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') + 1 - first));
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// What a cell writes as code: `FormKeyDown`, `255` …
+std::vector<std::string> codeIn(const std::string& cell)
+{
+    std::vector<std::string> codes;
+    for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+        const std::size_t close = cell.find('`', open + 1);
+        codes.push_back(cell.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    return codes;
+}
+
+std::string header(const std::string& game, const std::string& rules, const std::string& clock)
+{
+    return "crumblet-recording " + std::to_string(kRecordingFormat) + "\ngame " + game + "\nrules " + rules +
+           "\nclock " + clock + "\n";
+}
+
+void expectRead(const std::string& text, bool taken)
+{
+    RecordingReader reader(inMemory(text));
+    readAll(reader);
+    const bool read = !reader.error() && !reader.lastLineCutOff();
+    EXPECT_EQ(read, taken) << (read ? "taken: " : "refused: ") << (reader.error() ? reader.error()->reason : "")
+                           << "\n" << text.substr(0, 300);
+}
+
+TEST(RecordingFormatPage, NamesEveryHandlerTheReaderTakesAndNoOther)
+{
+    std::set<std::string> documented;
+    for (const auto& row : documentedTable("Handlers"))
+        for (const std::string& name : codeIn(row.at(0)))
+            documented.insert(name);
+    std::set<std::string> taken;
+    for (int h = 0; nameOf(static_cast<Handler>(h)) != "?"; ++h)
+        taken.insert(std::string(nameOf(static_cast<Handler>(h))));
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(documented, taken);
+    for (const std::string& name : documented) {
+        const auto handler = handlerNamed(name);
+        expectRead(kHeader + "100 - input " + name + (handler && takesKey(*handler) ? " 7" : "") + "\n", true);
+    }
+}
+
+// A recording with the value in its place, for a bound the page lists; nothing where the value
+// cannot be written (a length below 0).
+using WithValue = std::function<std::optional<std::string>(std::int64_t)>;
+
+// The time of the events whose place is bounded by their time.
+constexpr std::int64_t kEventTime = 1000;
+
+std::string event(const std::string& line) { return header("2.0", "1", "0") + line + "\n"; }
+
+// A text of this length, unescaped: its characters as they stand, or each escaped.
+std::optional<std::string> plainText(std::int64_t length)
+{
+    return length < 0 ? std::nullopt : std::optional("=" + std::string(static_cast<std::size_t>(length), 'a'));
+}
+std::optional<std::string> escapedText(std::int64_t length)
+{
+    std::string text = "=";
+    for (std::int64_t i = 0; i < length; ++i)
+        text += "\\s";
+    return length < 0 ? std::nullopt : std::optional(text);
+}
+
+// An event line this long that nothing else refuses: its text as short as escapes make it.
+std::optional<std::string> lineOfLength(std::int64_t length)
+{
+    const std::string start = "100 - close =";
+    const std::int64_t room = length - static_cast<std::int64_t>(start.size());
+    const std::int64_t escaped = std::max<std::int64_t>(0, (room - static_cast<std::int64_t>(kMaxText) + 2) / 3);
+    if (room < 0 || room < 4 * escaped)
+        return std::nullopt;
+    return event(start + std::string(static_cast<std::size_t>(room - 4 * escaped), 'a') + [&] {
+        std::string controls;
+        for (std::int64_t i = 0; i < escaped; ++i)
+            controls += "\\x01";
+        return controls;
+    }());
+}
+
+// Each bound of the page, by its row, and the places its value is written in.
+const std::map<std::string, std::vector<WithValue>>& boundedValues()
+{
+    const auto at = [](std::string before, std::string after = "") -> WithValue {
+        return [=](std::int64_t v) { return std::optional(event(before + std::to_string(v) + after)); };
+    };
+    const auto text = [](std::string before, std::string after = "") {
+        std::vector<WithValue> ways;
+        for (const auto written : {plainText, escapedText})
+            ways.push_back([=](std::int64_t n) {
+                const std::optional<std::string> t = written(n);
+                return t ? std::optional(event(before + *t + after)) : std::nullopt;
+            });
+        return ways;
+    };
+    static const std::map<std::string, std::vector<WithValue>> values = [&] {
+        std::map<std::string, std::vector<WithValue>> m = {
+            {"the header's `clock`", {[](std::int64_t v) { return std::optional(header("2.0", "1", std::to_string(v))); }}},
+            {"an event's time", {at("", " - end")}},
+            {"an event's place among the ticks, when not `-`", {at(std::to_string(kEventTime) + " ", " end")}},
+            {"a `late` event's place", {at(std::to_string(kEventTime) + " ", " late")}},
+            {"the `rules` revision", {[](std::int64_t v) { return std::optional(header("2.0", std::to_string(v), "0")); }}},
+            {"the length in bytes of the `game` version",
+             {[](std::int64_t n) {
+                 return n < 0 ? std::nullopt : std::optional(header(std::string(static_cast<std::size_t>(n), 'x'), "1", "0"));
+             }}},
+            {"a `seed`", {at("100 - seed ")}},
+            {"a key code", {at("100 - input FormKeyDown "), at("100 - input FormKeyUp ")}},
+            {"a number of readings", {at("100 - cursor ", " 0 0"), at("100 - window ", " 0 0"), at("100 - width ", " 1")}},
+            {"a `cursor` or `window` x or y",
+             {at("100 - cursor 1 ", " 0"), at("100 - cursor 1 0 "), at("100 - window 1 ", " 0"), at("100 - window 1 0 ")}},
+            {"a `width`", {at("100 - width 1 ")}},
+            {"a `digest`'s level", {at("100 - digest 0123456789abcdef ")}},
+            {"the length in bytes of a line, without its end", {lineOfLength}},
+        };
+        auto& texts = m["the length in bytes of a text, unescaped"];
+        for (const auto& place : {text("100 - close "), text("100 - open message ", " =b"), text("100 - open error =b "),
+                                  text("100 - background failed ")})
+            texts.insert(texts.end(), place.begin(), place.end());
+        return m;
+    }();
+    return values;
+}
+
+// A bound as the page writes it: a number, the event's own time, or none.
+std::optional<std::int64_t> boundIn(const std::string& cell)
+{
+    if (cell.empty())
+        return std::nullopt;
+    if (cell == "the event's time")
+        return kEventTime;
+    const std::vector<std::string> code = codeIn(cell);
+    if (code.size() != 1 || cell != "`" + code[0] + "`") {
+        ADD_FAILURE() << "not a bound: " << cell;
+        return std::nullopt;
+    }
+    return std::stoll(code[0]);
+}
+
+// Each value the page bounds is taken at its bounds and refused just past them.
+TEST(RecordingFormatPage, StatesTheBoundsTheReaderHolds)
+{
+    std::set<std::string> documented;
+    for (const auto& row : documentedTable("Bounds")) {
+        ASSERT_EQ(row.size(), 3u) << row.at(0);
+        SCOPED_TRACE(row[0]);
+        documented.insert(row[0]);
+        const auto places = boundedValues().find(row[0]);
+        if (places == boundedValues().end()) {
+            ADD_FAILURE() << "the reader is not held to it here";
+            continue;
+        }
+        const std::optional<std::int64_t> from = boundIn(row[1]);
+        const std::optional<std::int64_t> to = boundIn(row[2]);
+        EXPECT_TRUE(from || to);
+        for (const WithValue& with : places->second)
+            for (const auto& [bound, past] : {std::pair(from, std::int64_t{-1}), std::pair(to, std::int64_t{1})}) {
+                if (!bound)
+                    continue;
+                ASSERT_TRUE(with(*bound));
+                expectRead(*with(*bound), true);
+                if (const auto beyond = with(*bound + past))
+                    expectRead(*beyond, false);
+            }
+    }
+    std::set<std::string> held;
+    for (const auto& [row, places] : boundedValues())
+        held.insert(row);
+    EXPECT_EQ(documented, held);
 }
 
 } // namespace
