@@ -4,7 +4,7 @@
 # holding the background, the icons' sizes, the manual page; installs it again into a temporary
 # prefix given at install time and finds everything under it and nothing elsewhere; then the
 # installed program's answers, without a display, to --help, --version and to arguments it does not
-# take.
+# take, and the installed crumblet-verify's, held against the program's own --verify.
 # Usage: install.sh <build dir> <expected list> <version>
 set -euo pipefail
 build=$1 expected=$2 version=$3
@@ -23,7 +23,9 @@ root="$work/root$prefix"
 (cd "$root" && find . -type f -printf '%P\n' | sort) >"$work/actual"
 grep -v '^#' "$expected" | sed "s|^BINDIR/|$bindir/|" | sort >"$work/expected"
 diff -u "$work/expected" "$work/actual" >&2 || fail "installed files differ from $expected (- expected, + installed)"
-[[ -x $root/$bindir/crumblet ]] || fail "the program is not executable"
+for executable in crumblet crumblet-verify; do
+  [[ -x $root/$bindir/$executable ]] || fail "$executable is not executable"
+done
 if find "$root" -perm /022 | grep -q .; then
   fail "writable by group or others: $(find "$root" -perm /022 -printf '%P ')"
 fi
@@ -43,7 +45,11 @@ for size in 16 32 48 64 128 256; do
   [[ -f $png ]] && file -b "$png" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" ||
     fail "icon $png is not a ${size}x$size picture with alpha: $(file -b "$png" 2>&1)"
 done
-zcat "$root/share/man/man6/crumblet.6.gz" | grep -q '^\.TH CRUMBLET 6' || fail "the manual page has no title line"
+for page in 'crumblet.6 CRUMBLET' 'crumblet-verify.6 CRUMBLET\-VERIFY'; do
+  read -r name title <<<"$page"
+  [[ $(zcat "$root/share/man/man6/$name.gz" | head -1) == ".TH $title 6 "* ]] ||
+    fail "the manual page $name has no title line"
+done
 
 # ---- a prefix given at install time ----
 staged=$work/staged
@@ -108,5 +114,25 @@ done
 # The version line is the whole answer.
 [[ $(env -u DISPLAY "$program" --version) == "Crumblet $version" ]] || fail "--version prints more than the line Crumblet $version"
 
+# ---- crumblet-verify ----
+verifier=$root/$bindir/crumblet-verify
+[[ $(env -u DISPLAY "$verifier" --version) == "crumblet-verify $version" ]] ||
+  fail "crumblet-verify --version does not print the line crumblet-verify $version"
+# The same output and status as the game's --verify, for a recording that verifies and for none.
+golden=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../replay/golden.rec")
+verify() {
+  local status=0
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$@") 2>/dev/null || status=$?
+  echo "exit $status"
+}
+for recording in "$golden" "$work/missing.rec"; do
+  verify "$program" --verify "$recording" >"$work/by-game"
+  verify "$verifier" "$recording" >"$work/by-verifier"
+  diff -u "$work/by-game" "$work/by-verifier" >&2 ||
+    fail "crumblet-verify $recording answers otherwise than crumblet --verify (- the game, + crumblet-verify)"
+  [[ $recording != "$golden" ]] || { grep -q ', all equal$' "$work/by-verifier" && grep -qx 'exit 0' "$work/by-verifier"; } ||
+    fail "crumblet-verify $golden: $(cat "$work/by-verifier")"
+done
+
 ((failures == 0)) || { echo "$failures check(s) failed" >&2; exit 1; }
-echo "install tree, desktop entry, metadata, icons, manual page and command line as expected"
+echo "install tree, desktop entry, metadata, icons, manual pages and command lines as expected"

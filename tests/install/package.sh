@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package the way a packager would (prefix /usr, games in /usr/games, Debian's
 # hardening flags) in a build of its own, then checks it: the file list with modes and owners, the
-# control fields, a stripped program, and lintian with no error (its warnings are shown).
+# control fields, stripped programs, and lintian with no error (its warnings are shown).
 # Usage: package.sh <source dir> <work dir> <expected list> <version>
 set -euo pipefail
 src=$1 work=$2 expected=$3 version=$4
@@ -28,7 +28,9 @@ diff -u "$work/expected" "$work/actual" >&2 || fail "package contents differ fro
 unpacked=$work/unpacked
 rm -rf "$unpacked"
 dpkg-deb -x "$deb" "$unpacked"
-file -b "$unpacked/usr/games/crumblet" | grep -q ', stripped' || fail "the program is not stripped"
+for program in crumblet crumblet-verify; do
+  file -b "$unpacked/usr/games/$program" | grep -q ', stripped' || fail "$program is not stripped"
+done
 grep -qx 'Path=/usr/share/crumblet' "$unpacked/usr/share/applications/org.crumblet.Crumblet.desktop" ||
   fail "the desktop entry does not start the game in /usr/share/crumblet"
 
