@@ -22,8 +22,8 @@ public:
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
-    const std::function<void()>& handler() const { return handler_; }
+    // Returns the handler it replaces, so that one put around it can give it back.
+    std::function<void()> setHandler(std::function<void()> handler) { return std::exchange(handler_, std::move(handler)); }
     void start();
     void stop() { enabled_ = false; }
     void setInterval(int ms);

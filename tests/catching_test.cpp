@@ -434,7 +434,7 @@ TEST_F(CatchingTest, TheLogicTickWakesOnlyForWhatItLooksAt)
     start("1");
     time.advance(6'000); // past the level's hop
     std::map<std::string, int> runs;
-    afterEachRun(game, [&](const Timer& t) { ++runs[t.name()]; });
+    const AfterEachRun counting(game, [&](const Timer& t) { ++runs[t.name()]; });
 
     time.advance(10'000);
     EXPECT_EQ(runs["rctr"], 200);
@@ -458,7 +458,7 @@ TEST_F(CatchingTest, TheEveryTickSwitchRunsTheLogicTickAtEveryTick)
     time.advance(6'000);
     runEveryTick(game);
     std::map<std::string, int> runs;
-    afterEachRun(game, [&](const Timer& t) { ++runs[t.name()]; });
+    const AfterEachRun counting(game, [&](const Timer& t) { ++runs[t.name()]; });
     time.advance(1'000);
     EXPECT_EQ(runs["Timer4"], 1'000);
     EXPECT_EQ(runs["rctr"], 20);

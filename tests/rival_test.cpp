@@ -112,7 +112,7 @@ TEST(RivalContactCheck, RunsOnlyWhileItCanDrain)
         t.standAt(300, 100);
         t.time.advance(1'000); // apart: the check has settled
         std::vector<std::int64_t> checks;
-        afterEachRun(t.game, [&](const Timer& timer) {
+        const AfterEachRun watch(t.game, [&](const Timer& timer) {
             if (&timer == &t.game.timers.Timer7)
                 checks.push_back(t.time.now());
         });

@@ -4,6 +4,7 @@
 #include "game_fixture.h"
 #include "item_codes.h"
 #include "levels.h"
+#include "tick_watch.h"
 
 #include <optional>
 
@@ -18,16 +19,16 @@ struct Look {
 
 class Watch final : public OutsideListener {
 public:
-    Watch(Game& game, Coverage& coverage) : game_(game), coverage_(coverage)
+    Watch(Game& game, Coverage& coverage)
+        : game_(game), coverage_(coverage),
+          ticks_(game, [this](const Timer& t, const std::function<void()>& handler) {
+              settle();
+              const Look before = look();
+              handler();
+              ticked(t, before, look());
+          })
     {
         game.listener = this;
-        for (Timer* t : game.timers.all())
-            t->setHandler([this, t, inner = t->handler()] {
-                settle();
-                const Look before = look();
-                inner();
-                ticked(*t, before, look());
-            });
     }
     ~Watch() override
     {
@@ -117,6 +118,7 @@ private:
     bool clearBox_ = false;
     int ticksInBox_ = 0;
     bool stoneEaten_ = false;
+    AroundEachRun ticks_; // last: gone first, with the handlers given back
 };
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(ScheduleComparison, NamesWhereAnInputThatForgetsToWakeTheTickParts)
             GameFixture f;
             if (everyTick)
                 runEveryTick(f.game);
-            afterEachRun(f.game, [&](const Timer& t) { see(f.game, t.name(), f.time.now()); });
+            const AfterEachRun watch(f.game, [&](const Timer& t) { see(f.game, t.name(), f.time.now()); });
             f.create();
             f.start("1");
             f.time.advance(460);

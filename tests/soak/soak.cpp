@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <random>
 
 namespace crumblet::test {
@@ -25,7 +26,7 @@ public:
         if (o.everyTick)
             runEveryTick(f_.game);
         if (o.afterEach)
-            afterEachRun(f_.game, [this](const Timer& t) { seen(t.name()); });
+            afterEach_.emplace(f_.game, [this](const Timer& t) { seen(t.name()); });
         f_.create();
         TempFolder folder;
         if (o.demonstration)
@@ -270,6 +271,7 @@ private:
     SoakOptions options_;
     std::mt19937 input_;
     GameFixture f_;
+    std::optional<AfterEachRun> afterEach_;
     Watch stunWatch_;
     bool started_ = false;
     bool stopped_ = false;
