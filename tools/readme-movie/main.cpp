@@ -28,10 +28,16 @@ namespace {
 constexpr std::int64_t kLastFrameMs = 2000;
 constexpr int kBoxMargin = 24;
 
+struct Box {
+    std::string text; // empty where none is open
+    BoxIcon icon = BoxIcon::Information;
+    bool operator==(const Box&) const = default;
+};
+
 struct Shot {
     std::int64_t time; // ms on the game's clock
     Surface frame;
-    std::string box; // the text of the message box in front of it, if one is open
+    Box box; // the message box in front of it
 };
 
 // Keeps the frames the main window shows once the game is under way, and the boxes in front of
@@ -55,25 +61,26 @@ public:
     }
     void bringToFront() override {}
 
-    void open(const std::string& kind, const Text&, const Text& text) override
+    void open(const std::string& kind, BoxIcon icon, const Text&, const Text& text) override
     {
         if (kind == "message")
-            box_ = text.japanese();
+            box_ = {text.japanese(), icon};
     }
-    void close() override { box_.clear(); }
+    void close() override { box_ = {}; }
 
 private:
     const Scheduler& scheduler_;
     bool rolling_ = false;
-    std::string box_;
+    Box box_;
     std::vector<Shot> shots_;
 };
 
 // The message box as the toolkit draws it, in the game's font, with a border for the frame the
-// window manager would give it; with the information icon, which the level-clear box has.
-QImage messageBox(const std::string& text)
+// window manager would give it, and the icon the game gave it.
+QImage messageBox(const Box& shown)
 {
-    QMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox box(shown.icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::Information, QString(),
+                    QString::fromStdString(shown.text), QMessageBox::Ok);
     box.setAttribute(Qt::WA_DontShowOnScreen); // laid out as shown, with no window
     box.show();
     QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -90,18 +97,18 @@ public:
     QImage over(const Shot& shot)
     {
         QImage image = asImage(shot.frame).copy();
-        if (shot.box.empty())
+        if (shot.box.text.empty())
             return image;
-        if (shot.box != text_) {
-            text_ = shot.box;
-            box_ = messageBox(text_);
+        if (shot.box != shown_) {
+            shown_ = shot.box;
+            box_ = messageBox(shown_);
         }
         QPainter(&image).drawImage(image.width() - box_.width() - kBoxMargin, kBoxMargin, box_);
         return image;
     }
 
 private:
-    std::string text_;
+    Box shown_;
     QImage box_;
 };
 
