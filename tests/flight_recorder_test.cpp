@@ -196,18 +196,37 @@ const std::chrono::system_clock::time_point kStart =
     std::chrono::sys_days(std::chrono::year(2026) / 12 / 16) + std::chrono::hours(21) + std::chrono::minutes(27) +
     std::chrono::seconds(41) + std::chrono::milliseconds(123);
 
+// Each zone puts the start elsewhere in local time, as the C library shows it once TZ is set (the
+// zones written out, so that no time zone database is needed): the name stays the start in UTC.
 TEST(RecordingName, IsTheStartInUtcWhateverTheTimeZone)
 {
-    // Written out, so that no time zone database is needed: Tokyo, New York and Berlin with their
-    // summer times.
-    for (const char* zone : {"UTC0", "JST-9", "EST5EDT,M3.2.0,M11.1.0", "CET-1CEST,M3.5.0,M10.5.0/3"}) {
-        const Variable tz("TZ", zone);
+    struct Zone {
+        const char* tz;
+        const char* start; // kStart there, to the second
+        const char* yearEnd; // the last millisecond of 2026 in UTC, there
+    };
+    const std::chrono::system_clock::time_point yearEnd =
+        std::chrono::sys_days(std::chrono::year(2027) / 1 / 1) - std::chrono::milliseconds(1);
+    const auto local = [](std::chrono::system_clock::time_point at) {
+        const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(at));
+        std::tm tm{};
+        char text[32] = "";
+        if (localtime_r(&t, &tm))
+            std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &tm);
+        return std::string(text);
+    };
+    // Tokyo; New York, Berlin and Auckland with their summer times (Auckland's in force in December).
+    for (const Zone& zone : {Zone{"JST-9", "2026-12-17_06-27-41", "2027-01-01_08-59-59"},
+                             Zone{"EST5EDT,M3.2.0,M11.1.0", "2026-12-16_16-27-41", "2026-12-31_18-59-59"},
+                             Zone{"CET-1CEST,M3.5.0,M10.5.0/3", "2026-12-16_22-27-41", "2027-01-01_00-59-59"},
+                             Zone{"NZST-12NZDT,M9.5.0,M4.1.0/3", "2026-12-17_10-27-41", "2027-01-01_12-59-59"}}) {
+        const Variable tz("TZ", zone.tz);
         tzset();
-        EXPECT_EQ(recordingName(kStart), "2026-12-16_21-27-41.123Z.rec") << zone;
-        EXPECT_EQ(recordingName(kStart + std::chrono::microseconds(999), 2), "2026-12-16_21-27-41.123Z_2.rec") << zone;
-        EXPECT_EQ(recordingName(std::chrono::sys_days(std::chrono::year(2027) / 1 / 1) - std::chrono::milliseconds(1)),
-                  "2026-12-31_23-59-59.999Z.rec")
-            << zone;
+        EXPECT_EQ(local(kStart), zone.start) << zone.tz << " is not in force";
+        EXPECT_EQ(local(yearEnd), zone.yearEnd) << zone.tz << " is not in force";
+        EXPECT_EQ(recordingName(kStart), "2026-12-16_21-27-41.123Z.rec") << zone.tz;
+        EXPECT_EQ(recordingName(kStart + std::chrono::microseconds(999), 2), "2026-12-16_21-27-41.123Z_2.rec") << zone.tz;
+        EXPECT_EQ(recordingName(yearEnd), "2026-12-31_23-59-59.999Z.rec") << zone.tz;
     }
     tzset();
 }
