@@ -5,6 +5,7 @@
 #include "item_codes.h"
 #include "levels.h"
 #include "main_window.h"
+#include "picture_file.h"
 #include "platform.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
@@ -13,6 +14,7 @@
 #include "shown_texts.h"
 #include "splash_window.h"
 #include "status_window.h"
+#include "temp_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,10 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 
 Q_DECLARE_METATYPE(crumblet::Text)
@@ -142,33 +148,72 @@ QStringList untranslated(const QWidget& window)
 
 qreal runRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
 
-// The rules' patterns, written here as the rules write them (each row checks its Japanese).
-Text pattern(const char* source, std::vector<Text> arguments = {})
+// The texts below are taken from the rules as they run, never composed here: a pattern changed in
+// the rules shows in these tests.
+
+// The item counts as the status window shows them, each count as given.
+StatusWindowState& itemCounts(test::GameFixture& fx, const std::map<int, int>& counts)
 {
-    return Text(gameText("GameText", source), std::move(arguments));
+    for (const auto& [code, count] : counts)
+        fx.state.inventory[static_cast<std::size_t>(code)] = count;
+    fx.game.items.Timer4Timer();
+    return fx.status;
 }
-Text pictureError(const char* file, Text why) { return pattern("画像ファイル \"%1\" を開けません: %2", {file, std::move(why)}); }
-Text tooLarge(int width, int height)
+
+// The boxes a game opens: its start-level prompt, and the refusal of a communicator used at full
+// stamina.
+test::FakeDialogs::Shown promptBox()
 {
-    return pattern("大きすぎます (%1 × %2 ピクセル)。", {Text::number(width), Text::number(height)});
+    test::GameFixture fx;
+    fx.create();
+    fx.start("24");
+    return fx.dialogs.shown.at(0);
 }
-Text count(const char* item, const char* n) { return pattern(item, {n}); }
+test::FakeDialogs::Shown refusalBox()
+{
+    test::GameFixture fx;
+    fx.create();
+    fx.start("24");
+    fx.state.inventory[static_cast<std::size_t>(item::Communicator)] = 1;
+    fx.time.advance(2000);
+    fx.game.handle([&] { fx.game.items.ToolButton2Click(); });
+    return fx.dialogs.shown.back();
+}
+
+// The picture file's refusal of a file as the game reads it, by its name in the current folder:
+// `make` puts it in a folder of its own, which is the current one while it is read.
+Text pictureRefusal(const std::string& name, const std::function<void(const std::filesystem::path&)>& make)
+{
+    const test::TempFolder folder;
+    make(folder.path() / name);
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder.path().string()));
+    const PictureLoad load = readBitmapFile(name);
+    QDir::setCurrent(current);
+    return load.error;
+}
+void aFolder(const std::filesystem::path& at) { std::filesystem::create_directory(at); }
+void anEmptyFile(const std::filesystem::path& at) { std::ofstream(at).flush(); }
+void aTooLargeBitmap(const std::filesystem::path& at)
+{
+    std::filesystem::copy_file(CRUMBLET_SOURCE_DIR "/tests/bitmaps/bad/declared_60000x60000.bmp", at);
+}
+
+// A pattern the rules do not have.
+Text foreignPattern(const char* source) { return Text(gameText("GameText", source)); }
 
 // The longest texts a game shows in the status window, as the rules write them. Only the eaten
 // count is kept short: as the layout has it, a count of tens of a level in the thousands runs past
 // the window's right edge, in either language.
-void writeLongStatusTexts(StatusWindowState& s)
+StatusWindowState& writeLongStatusTexts(test::GameFixture& fx)
 {
+    StatusWindowState& s = itemCounts(fx, {{item::Diamond, 999}, {item::Coin, 999}, {item::PowerUp2, 999},
+                                           {item::Slow, 999}, {item::PowerUp, 999}, {item::Communicator, 999},
+                                           {item::Net, 999}});
     s.lebel.set(StatusWindowState::levelText(Text::number(2500)));
     s.showElapsedSeconds(9999);
     s.Label10.set("9/250");
-    s.Label1.set(count("ダイヤモンド×%1", "999"));
-    s.Label2.set(count("コイン×%1", "999"));
-    s.Label3.set(count("パワーアップⅡ×%1", "999"));
-    s.Label4.set(count("スロー×%1", "999"));
-    s.Label5.set(count("パワーアップ×%1", "999"));
-    s.Label6.set(count("コミュニケーター×%1", "999"));
-    s.Label7.set(count("網×%1", "999"));
+    return s;
 }
 
 // One of the game's boxes as it opens, read and closed by the test.
@@ -180,17 +225,18 @@ struct BoxCase {
 const BoxCase kBoxes[] = {
     {"prompt",
      [](QtDialogs& d) {
-         d.inputBox(Text(gameText("GameText", "開始レベル設定")),
-                    Text(gameText("GameText", "開始レベルを入力してください(%1-%2)："), {"1", "2500"}), 255);
+         const test::FakeDialogs::Shown box = promptBox();
+         d.inputBox(box.composedCaption, box.composedText, box.maxLength);
      }},
     {"refusal",
      [](QtDialogs& d) {
-         d.messageBox(Text(gameText("GameText", "体力が%1なので実行できません。"), {"100"}), "ERROR", BoxIcon::Error);
+         const test::FakeDialogs::Shown box = refusalBox();
+         d.messageBox(box.composedText, box.composedCaption, box.icon);
      }},
     {"level clear", [](QtDialogs& d) { d.messageBox(Levels::clearText(7), Levels::clearCaption(7), BoxIcon::Information); }},
     {"level clear with a bonus",
      [](QtDialogs& d) { d.messageBox(Levels::clearText(2500), Levels::clearCaption(2500), BoxIcon::Information); }},
-    {"error", [](QtDialogs& d) { d.errorReport(pictureError("bimg.bmp", tooLarge(40000, 2))); }},
+    {"error", [](QtDialogs& d) { d.errorReport(pictureRefusal("bimg.bmp", aTooLargeBitmap)); }},
 };
 
 } // namespace
@@ -216,39 +262,43 @@ private slots:
         };
         StatusWindowState status;
         status.showElapsedSeconds(1234);
+        test::GameFixture fx;
+        const StatusWindowState& counts =
+            itemCounts(fx, {{item::Diamond, 12}, {item::Coin, 3}, {item::PowerUp2, -1}, {item::Slow, 5},
+                            {item::PowerUp, 40}, {item::Communicator, 7}, {item::Net, 2}});
         row("level", StatusWindowState::levelText(Text::number(40)), "レベル：40", "Level: 40");
         row("level at start", status.lebel.get(), "レベル：0000", "Level: 0000");
         row("clock", status.Label9.get(), "1234秒経過", "1234 sec");
-        row("diamonds", count("ダイヤモンド×%1", "12"), "ダイヤモンド×12", "Diamond ×12");
-        row("coins", count("コイン×%1", "3"), "コイン×3", "Coin ×3");
-        row("power-ups II", count("パワーアップⅡ×%1", "-1"), "パワーアップⅡ×-1", "Power-up II ×-1");
-        row("slows", count("スロー×%1", "5"), "スロー×5", "Slow ×5");
-        row("power-ups", count("パワーアップ×%1", "40"), "パワーアップ×40", "Power-up ×40");
-        row("communicators", count("コミュニケーター×%1", "7"), "コミュニケーター×7", "Communicator ×7");
-        row("nets", count("網×%1", "2"), "網×2", "Net ×2");
+        row("diamonds", counts.Label1.get(), "ダイヤモンド×12", "Diamond ×12");
+        row("coins", counts.Label2.get(), "コイン×3", "Coin ×3");
+        row("power-ups II", counts.Label3.get(), "パワーアップⅡ×-1", "Power-up II ×-1");
+        row("slows", counts.Label4.get(), "スロー×5", "Slow ×5");
+        row("power-ups", counts.Label5.get(), "パワーアップ×40", "Power-up ×40");
+        row("communicators", counts.Label6.get(), "コミュニケーター×7", "Communicator ×7");
+        row("nets", counts.Label7.get(), "網×2", "Net ×2");
         row("count at start", status.Label1.get(), "×0", "×0");
         row("eaten", Text("12/2500"), "12/2500", "12/2500");
         row("level-clear caption", Levels::clearCaption(7), "レベル7クリア!!", "Level 7 cleared!!");
         row("level-clear text", Levels::clearText(7), "レベル7クリア!!  ", "Level 7 cleared!!  ");
         row("level-clear text with a bonus", Levels::clearText(100), "レベル100クリア!!  ボーナス2コイン!!",
             "Level 100 cleared!!  Bonus coins: 2!!");
-        row("refusal", pattern("体力が%1なので実行できません。", {"100"}), "体力が100なので実行できません。",
+        row("refusal", refusalBox().composedText, "体力が100なので実行できません。",
             "Stamina is at 100: this cannot be used now.");
-        row("prompt", pattern("開始レベルを入力してください(%1-%2)：", {"1", "2500"}),
-            "開始レベルを入力してください(1-2500)：", "Enter the level to start at (1-2500):");
-        row("picture error", pictureError("bimg.bmp", tooLarge(40000, 2)),
-            "画像ファイル \"bimg.bmp\" を開けません: 大きすぎます (40000 × 2 ピクセル)。",
-            "Cannot open the picture file \"bimg.bmp\": It is too large (40000 × 2 pixels).");
-        row("picture error naming a placeholder", pictureError("50%2", pattern("フォルダです。")),
+        row("prompt", promptBox().composedText, "開始レベルを入力してください(1-2500)：",
+            "Enter the level to start at (1-2500):");
+        row("picture error", pictureRefusal("bimg.bmp", aTooLargeBitmap),
+            "画像ファイル \"bimg.bmp\" を開けません: 大きすぎます (60000 × 60000 ピクセル)。",
+            "Cannot open the picture file \"bimg.bmp\": It is too large (60000 × 60000 pixels).");
+        row("picture error naming a placeholder", pictureRefusal("50%2", aFolder),
             "画像ファイル \"50%2\" を開けません: フォルダです。", "Cannot open the picture file \"50%2\": It is a folder.");
-        row("unknown text", pattern("見知らぬ文"), "見知らぬ文", "見知らぬ文");
+        row("unknown text", foreignPattern("見知らぬ文"), "見知らぬ文", "見知らぬ文");
         row("a pattern without its number", Text("レベル："), "レベル：", "レベル：");
         // An argument is shown as it stands, whatever it looks like.
-        row("picture error naming a count", pictureError("網×5", pattern("フォルダです。")),
+        row("picture error naming a count", pictureRefusal("網×5", aFolder),
             "画像ファイル \"網×5\" を開けません: フォルダです。", "Cannot open the picture file \"網×5\": It is a folder.");
-        row("picture error naming a level clear", pictureError("レベル7クリア!!", pattern("読み込めません。")),
-            "画像ファイル \"レベル7クリア!!\" を開けません: 読み込めません。",
-            "Cannot open the picture file \"レベル7クリア!!\": It cannot be read.");
+        row("picture error naming a level clear", pictureRefusal("レベル7クリア!!", anEmptyFile),
+            "画像ファイル \"レベル7クリア!!\" を開けません: ビットマップとして読み込めません。",
+            "Cannot open the picture file \"レベル7クリア!!\": It cannot be read as a bitmap.");
         row("level shown as a count", StatusWindowState::levelText("網×5"), "レベル：網×5", "Level: 網×5");
     }
 
@@ -331,7 +381,7 @@ private slots:
             QVERIFY(en->installed());
         }
         test::GameFixture fx;
-        writeLongStatusTexts(fx.status);
+        writeLongStatusTexts(fx);
         MainWindow main(fx.state, fx.game.runInput());
         StatusWindow status(fx.status, fx.game.runInput());
         ShopWindow shop(fx.game.shop.window, fx.game.runInput());
@@ -358,9 +408,8 @@ private slots:
         std::optional<English> en;
         if (english)
             en.emplace();
-        StatusWindowState state;
-        writeLongStatusTexts(state);
-        StatusWindow window(state);
+        test::GameFixture fx;
+        StatusWindow window(writeLongStatusTexts(fx));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage shown = window.grab().toImage();
