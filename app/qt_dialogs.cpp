@@ -131,6 +131,14 @@ void QtReplayedBoxes::close()
         shown_.pop_back();
 }
 
+void QtReplayedBoxes::raise()
+{
+    for (const std::unique_ptr<QDialog>& box : shown_) {
+        box->raise();
+        box->activateWindow();
+    }
+}
+
 int QtDialogs::run(QDialog& box)
 {
     QtPump pump(scheduler_);

@@ -45,6 +45,8 @@ public:
     ~QtReplayedBoxes() override;
     void open(const std::string& kind, BoxIcon icon, const Text& caption, const Text& text) override;
     void close() override;
+    // Brings the open boxes in front, the last opened frontmost.
+    void raise();
 
 private:
     std::vector<std::unique_ptr<QDialog>> shown_;

@@ -6,6 +6,7 @@
 #include "assembled_game.h"
 #include "crash_note.h"
 #include "flight_recorder.h"
+#include "key_focus_guard.h"
 #include "language.h"
 #include "main_window.h"
 #include "manette_controllers.h"
@@ -86,9 +87,10 @@ int play(int argc, char** argv, const CommandLine& line)
         nameRecordingOnCrash(recordingPath);
     QtClock clock;
     const Pictures pictures = loadPictures();
-    AssembledGame assembled({clock,
-                             [&recordingPath](Scheduler& scheduler) {
-                                 return std::make_unique<QtDialogs>(scheduler, recordingPath);
+    KeyFocusGuard keys; // the boxes' and the shop's
+    LiveGame assembled({clock,
+                             [&recordingPath, &keys](Scheduler& scheduler) {
+                                 return std::make_unique<QtDialogs>(scheduler, keys, recordingPath);
                              },
                              clockSeed, readBitmapFile, demonstrationMarkerPresent(std::filesystem::current_path()),
                              recording.get()},
@@ -97,6 +99,7 @@ int play(int argc, char** argv, const CommandLine& line)
     QtPump pump(assembled.scheduler()); // after the game's timers exist, so its first wait is theirs
     MainWindow form1(game.state, game.runInput());
     ShopWindow form2(game.shop.window, game.runInput());
+    keys.guard(form2);
     StatusWindow form3(assembled.status(), game.runInput());
     SplashWindow form4(form1, form3);
     QtCursor cursor;
@@ -119,25 +122,24 @@ int play(int argc, char** argv, const CommandLine& line)
     return status;
 }
 
-// The windows take no input.
+// The windows take no input. Answers as --verify does, from the same rule, on standard error.
 int replay(int argc, char** argv, const std::string& path, bool force)
 {
-    const RecordingCheck check = checkRecording(path);
-    if (check.error) {
-        std::cerr << "crumblet: " << refusal(path, *check.error) << '\n';
-        return kExitRefused;
-    }
-    if (const std::string rules = otherRules(check); !rules.empty()) {
-        std::cerr << "crumblet: " << path << ": " << rules << '\n';
-        if (!force)
-            return kExitPartsFromRecording;
-    }
+    Verification verdict = beforeReplay(path, force);
+    const auto say = [&verdict] {
+        for (const std::string& line : verdict.lines)
+            std::cerr << "crumblet: " << line << '\n';
+        verdict.lines.clear();
+    };
+    say();
+    if (!verdict.replay)
+        return verdict.status;
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     startToolkit();
 
     RecordingReader reader(path);
     const Pictures pictures = loadPictures();
-    AssembledGame replayed(reader, pictures);
+    ReplayedGame replayed(reader, pictures, readBitmapFile);
     Game& game = replayed.game();
     Replayer& replayer = replayed.replayer();
     const RunInput noInput = [](const Input&) {};
@@ -150,22 +152,35 @@ int replay(int argc, char** argv, const std::string& path, bool force)
     replayer.setPace([&pace](std::int64_t time) { return pace.waitUntil(time); });
     QtReplayedBoxes boxes;
     replayer.showBoxes(boxes);
-    // Where it stops, perhaps inside a handler that waits for a box's answer, the windows show the
-    // last state (a box that was open stays open, answering nothing) until the main window is
-    // closed. Then that handler runs out, reading nothing more.
+    const std::int64_t start = reader.startClock();
+    const auto judge = [&](bool closed) {
+        judgeReplay(verdict, path,
+                    {replayer.divergence(), replayer.reachedEnd(), closed, replayer.digestsCompared(),
+                     replayed.scheduler().now() - start, game.state.level});
+        say();
+    };
+    // Where it stops, perhaps inside a handler that waits for a box's answer (the start-level prompt
+    // among them), the windows show the last state, a box that was open staying open in front and
+    // answering nothing, until the main window is closed. Then that handler runs out, reading
+    // nothing more.
     replayer.whenStopped([&] {
-        if (!replayer.divergence().empty())
-            std::cerr << "crumblet: " << path << ": parts from the recording " << replayer.divergence() << '\n';
-        form1.show(); // stopped in start-up: still the window that ends the program
+        judge(false);
+        form1.show(); // the window that ends the program, also where start-up had not shown it yet
+        // In front of it what the game showed in front: the splash of start-up, the open boxes.
+        if (form4.isVisible())
+            form4.raise();
+        boxes.raise();
         pace.waitForClose();
     });
 
     QtStartupWindows startup(form3, form4);
-    replayed.start(startup, readBitmapFile);
+    replayed.start(startup);
     if (!pace.closed())
         form1.show();
     replayer.run();
-    return replayer.divergence().empty() ? 0 : kExitPartsFromRecording;
+    if (replayer.closed())
+        judge(true);
+    return verdict.status;
 }
 
 int verify(const std::string& path, bool force)

@@ -11,34 +11,27 @@ public:
     virtual std::uint32_t seed() = 0;
     virtual void attach(Game& game) = 0;
     virtual Ports ports(Ports shown) = 0;
-    virtual PictureReader background(PictureReader shown) = 0;
+    virtual PictureReader background() = 0;
     virtual bool marker() = 0;
     virtual void finish() = 0;
 };
 
 namespace {
 
-std::unique_ptr<VirtualClock> clockAt(std::int64_t ms)
-{
-    auto clock = std::make_unique<VirtualClock>();
-    clock->set(ms);
-    return clock;
-}
-
 // Played live: the machine's own readings.
 class Played : public AssembledGame::Outside {
 public:
-    Played(AssembledGame::Live live, Scheduler& scheduler) : live_(std::move(live)), boxes_(live_.boxes(scheduler)) {}
+    Played(LiveGame::Live live, Scheduler& scheduler) : live_(std::move(live)), boxes_(live_.boxes(scheduler)) {}
     Dialogs& boxes() override { return *boxes_; }
     std::uint32_t seed() override { return live_.seed(); }
     void attach(Game&) override {}
     Ports ports(Ports shown) override { return shown; }
-    PictureReader background(PictureReader) override { return live_.background; }
+    PictureReader background() override { return live_.background; }
     bool marker() override { return live_.demonstrationMarker; }
     void finish() override {}
 
 protected:
-    AssembledGame::Live live_;
+    LiveGame::Live live_;
 
 private:
     std::unique_ptr<Dialogs> boxes_;
@@ -47,14 +40,14 @@ private:
 // Played live, every reading written down.
 class Recorded final : public Played {
 public:
-    Recorded(AssembledGame::Live live, Scheduler& scheduler)
+    Recorded(LiveGame::Live live, Scheduler& scheduler)
         : Played(std::move(live), scheduler), recorder_(*live_.recording, scheduler)
     {
     }
     std::uint32_t seed() override { return recorder_.seed(live_.seed); }
     void attach(Game& game) override { recorder_.attach(game); }
     Ports ports(Ports shown) override { return recorder_.recorded(shown); }
-    PictureReader background(PictureReader) override { return recorder_.background(live_.background); }
+    PictureReader background() override { return recorder_.background(live_.background); }
     bool marker() override { return recorder_.marker(live_.demonstrationMarker); }
     void finish() override { recorder_.finish(); }
 
@@ -65,8 +58,8 @@ private:
 // Played back: every reading taken from the recording.
 class Replayed final : public AssembledGame::Outside {
 public:
-    Replayed(RecordingReader& recording, VirtualClock& clock, Scheduler& scheduler)
-        : replayer_(recording, clock, scheduler)
+    Replayed(RecordingReader& recording, VirtualClock& clock, Scheduler& scheduler, PictureReader shown)
+        : replayer_(recording, clock, scheduler), shown_(std::move(shown))
     {
     }
     Replayer& replayer() { return replayer_; }
@@ -74,15 +67,16 @@ public:
     std::uint32_t seed() override { return replayer_.seed(); }
     void attach(Game& game) override { replayer_.attach(game); }
     Ports ports(Ports shown) override { return replayer_.replayed(shown); }
-    PictureReader background(PictureReader shown) override { return replayer_.background(std::move(shown)); }
+    PictureReader background() override { return replayer_.background(shown_); }
     bool marker() override { return replayer_.marker(); }
     void finish() override {}
 
 private:
     Replayer replayer_;
+    PictureReader shown_;
 };
 
-std::unique_ptr<AssembledGame::Outside> played(AssembledGame::Live live, Scheduler& scheduler)
+std::unique_ptr<AssembledGame::Outside> played(LiveGame::Live live, Scheduler& scheduler)
 {
     if (live.recording)
         return std::make_unique<Recorded>(std::move(live), scheduler);
@@ -91,27 +85,42 @@ std::unique_ptr<AssembledGame::Outside> played(AssembledGame::Live live, Schedul
 
 } // namespace
 
-AssembledGame::AssembledGame(Live live, const Pictures& pictures)
-    : scheduler_(live.clock),
-      outside_(played(std::move(live), scheduler_)),
+AssembledGame::AssembledGame(Clock& clock, const std::function<std::unique_ptr<Outside>(Scheduler&)>& outside,
+                             const Pictures& pictures)
+    : scheduler_(clock),
+      outside_(outside(scheduler_)),
       random_([this] { return outside_->seed(); }),
       game_(scheduler_, random_, outside_->boxes(), status_, pictures)
 {
     outside_->attach(game_);
 }
 
-AssembledGame::AssembledGame(RecordingReader& recording, const Pictures& pictures)
-    : playbackClock_(clockAt(recording.startClock())),
-      scheduler_(*playbackClock_),
-      outside_([&] {
-          auto replayed = std::make_unique<Replayed>(recording, *playbackClock_, scheduler_);
-          replayer_ = &replayed->replayer();
-          return replayed;
-      }()),
-      random_([this] { return outside_->seed(); }),
-      game_(scheduler_, random_, outside_->boxes(), status_, pictures)
+LiveGame::LiveGame(Live live, const Pictures& pictures)
+    : AssembledGame(
+          live.clock, [&live](Scheduler& scheduler) { return played(std::move(live), scheduler); }, pictures)
 {
-    outside_->attach(game_);
+}
+
+namespace {
+
+VirtualClock& startedAt(VirtualClock& clock, std::int64_t ms)
+{
+    clock.set(ms);
+    return clock;
+}
+
+} // namespace
+
+ReplayedGame::ReplayedGame(RecordingReader& recording, const Pictures& pictures, PictureReader shown)
+    : AssembledGame(
+          startedAt(Playback::clock, recording.startClock()),
+          [&](Scheduler& scheduler) {
+              auto replayed = std::make_unique<Replayed>(recording, Playback::clock, scheduler, std::move(shown));
+              Playback::replayer = &replayed->replayer();
+              return replayed;
+          },
+          pictures)
+{
 }
 
 // The recorder lets go of the game while it still exists.
@@ -119,9 +128,9 @@ AssembledGame::~AssembledGame() { outside_.reset(); }
 
 Ports AssembledGame::ports(Ports shown) { return outside_->ports(shown); }
 
-void AssembledGame::start(StartupWindows& windows, PictureReader shown)
+void AssembledGame::start(StartupWindows& windows)
 {
-    game_.FormCreate(outside_->background(std::move(shown)));
+    game_.FormCreate(outside_->background());
     startGame(game_, windows, outside_->marker());
 }
 

@@ -64,6 +64,7 @@ public:
     // Where the game parted from the recording, or empty.
     const std::string& divergence() const { return divergence_; }
     bool reachedEnd() const { return reachedEnd_; } // the recording's end line was replayed
+    bool closed() const { return state_ == State::closed; } // stopped by the pace before its end
     int digestsCompared() const { return digests_; }
 
 private:

@@ -50,10 +50,11 @@ std::string refusal(const std::string& path, const RecordingError& error)
     return path + (error.line > 0 ? ":" + std::to_string(error.line) : std::string()) + ": " + error.reason;
 }
 
-Verification verifyRecording(const std::string& path, const Pictures& pictures, bool force)
+Verification beforeReplay(const std::string& path, bool force)
 {
     Verification v;
     const RecordingCheck check = checkRecording(path);
+    v.lastLineCutOff = check.lastLineCutOff;
     if (check.error) {
         v.status = 2;
         v.lines.push_back(refusal(path, *check.error));
@@ -66,25 +67,44 @@ Verification verifyRecording(const std::string& path, const Pictures& pictures, 
             return v;
         }
     }
-    RecordingReader reader(path);
-    const HeadlessReplay r = replayHeadless(reader, pictures);
+    v.replay = true;
+    return v;
+}
+
+void judgeReplay(Verification& v, const std::string& path, const ReplayOutcome& r)
+{
     v.digests = r.digests;
-    // A verification that compared nothing has not verified anything.
-    v.status = r.divergence.empty() && v.digests > 0 ? 0 : 1;
     v.gameMs = r.gameMs;
     v.level = r.level;
+    // A verification that compared nothing has not verified anything; a replay its watcher closed
+    // before that is judged on what it showed.
+    const bool nothingCompared = v.digests == 0 && !r.closed;
+    v.status = r.divergence.empty() && !nothingCompared ? 0 : 1;
     if (!r.divergence.empty())
         v.lines.push_back(path + ": parts from the recording " + r.divergence);
-    else if (v.digests == 0)
+    else if (nothingCompared)
         v.lines.push_back(path + ": the recording holds no digest to compare the game with");
+    else if (r.closed)
+        v.lines.push_back(path + ": closed before the recording's end");
     else if (!r.reachedEnd)
-        v.lines.push_back(path + ": the recording stops without its end (the game was killed or crashed)" +
-                          (check.lastLineCutOff ? "; its last line is cut off" : ""));
+        // A kill, a crash or a write that failed leave the same: what it holds, without its end.
+        v.lines.push_back(path + ": the recording ends early, without its end line" +
+                          (v.lastLineCutOff ? ", its last line cut off" : std::string()) +
+                          " (the game was killed or crashed, or its recording could not be written whole)");
     std::ostringstream summary;
     summary << path << ": " << std::fixed << std::setprecision(1) << static_cast<double>(v.gameMs) / 1000.0
             << " s of game time replayed, level " << v.level << ", " << v.digests << " digests compared"
             << (v.status == 0 ? ", all equal" : "");
     v.lines.push_back(summary.str());
+}
+
+Verification verifyRecording(const std::string& path, const Pictures& pictures, bool force)
+{
+    Verification v = beforeReplay(path, force);
+    if (!v.replay)
+        return v;
+    RecordingReader reader(path);
+    judgeReplay(v, path, replayHeadless(reader, pictures));
     return v;
 }
 
@@ -96,18 +116,32 @@ int reportVerification(const std::string& path, const Pictures& pictures, bool f
     return v.status;
 }
 
-HeadlessReplay replayHeadless(RecordingReader& reader, const Pictures& pictures, std::int64_t gameMsLimit)
+ReplayOutcome replayHeadless(RecordingReader& reader, const Pictures& pictures, std::int64_t gameMsLimit)
 {
-    AssembledGame replay(reader, pictures);
+    ReplayedGame replay(reader, pictures);
     const AttachedPorts windows(replay.game().ports, replay.ports({}));
     Replayer& replayer = replay.replayer();
     const std::int64_t start = reader.startClock();
     replayer.setPace([start, gameMsLimit](std::int64_t time) { return time - start <= gameMsLimit; });
+    ReplayOutcome outcome;
+    bool stood = false;
+    const auto standing = [&] {
+        outcome.gameMs = replay.scheduler().now() - start;
+        outcome.level = replay.game().state.level;
+        stood = true;
+    };
+    // Where it stops, perhaps inside a box whose handler then runs out: the game as it stood there.
+    replayer.whenStopped(standing);
     NoWindows startup;
     replay.start(startup);
     replayer.run();
-    return {replayer.divergence(), replayer.reachedEnd(), replayer.digestsCompared(), replay.scheduler().now() - start,
-            replay.game().state.level};
+    if (!stood) // stopped at the limit
+        standing();
+    outcome.closed = replayer.closed();
+    outcome.divergence = replayer.divergence();
+    outcome.reachedEnd = replayer.reachedEnd();
+    outcome.digests = replayer.digestsCompared();
+    return outcome;
 }
 
 } // namespace crumblet

@@ -72,7 +72,7 @@ TEST(ReplayEnd, InsideABoxTheBoxStaysOpenAndItsHandlerWaits)
 
     const Pictures pictures = test::makeTestPictures();
     RecordingReader reader(cut);
-    AssembledGame replay(reader, pictures);
+    ReplayedGame replay(reader, pictures);
     const AttachedPorts windows(replay.game().ports, replay.ports({}));
     Replayer& replayer = replay.replayer();
     WatchedBoxes boxes;

@@ -192,12 +192,13 @@ find_titled() {
   found=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [[ -n $found ]]
 }
 
-# Sets $found to the id of the visible window with this exact title and client size.
+# Sets $found to the id of the visible window with this exact title and client size, other than the
+# window $3 if given.
 find_window() {
-  local title=$1 size=$2 id rest
+  local title=$1 size=$2 other=${3-} id rest
   found=""
   while read -r id rest; do
-    [[ $rest == "$size $title" ]] && found=$id && return 0
+    [[ $rest == "$size $title" && $id != "$other" ]] && found=$id && return 0
   done < <(visible_windows)
   return 1
 }

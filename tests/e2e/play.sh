@@ -251,7 +251,7 @@ record_and_replay() {
   local verified
   verified=$(timeout 60 "$bin" --verify game.rec) || fail "--verify of the recording failed: $verified"
   echo "$verified"
-  [[ $verified == *"stops without its end"* ]] || fail "the killed game's recording has an end"
+  [[ $verified == *"ends early, without its end line"* ]] || fail "the killed game's recording has an end"
 
   env "${language[@]}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin" --replay game.rec >replay.log 2>&1 &
   app=$!

@@ -30,6 +30,14 @@
 #   replay-box  a golden recording cut inside its first refusal box, and inside a level-clear box:
 #               replayed, the box stays shown with the main window, the main thread is never woken
 #               in 3 s, and closing the main window ends it with 0, with no word of a sanitizer
+#   replay-prompt  a game killed while its start-level prompt is open: replayed, the splash and the
+#               prompt stay in front of the main window, and closing the main window ends it with
+#               the status --verify gives the recording
+#   replay-status  recordings damaged as files may be (no digest, a digest owed missing, other rules,
+#               none at all before its end, whole): --replay ends with the status --verify gives
+#   in-use      21 short games started and ended beside a long one, all in one folder: the long
+#               one's recording is never pruned while it plays, and is whole at its end
+#   full-signal a recording that failed (past the size limit), then SIGTERM: exit 3, not 143
 # Usage: recordings.sh <crumblet binary> <source dir> <scenario>
 set -euo pipefail
 
@@ -69,7 +77,7 @@ start_game() {
   timeout 5 xdotool windowfocus --sync "$found" || true
   timeout 5 xdotool type --delay 30 1
   timeout 5 xdotool key Return
-  wait_for 15 find_window Crumblet 632x453 || fail "no main window; log: $work/app.log"
+  wait_for 15 find_window Crumblet 632x453 "${other_main-}" || fail "no main window; log: $work/app.log"
   main=$found
 }
 
@@ -210,7 +218,7 @@ flight() {
   end_mid_game KILL
   killed=$(recordings | tail -1)
   [[ $killed != "$first" ]] || fail "the killed game left no recording of its own"
-  verifies "$killed" | grep -q 'stops without its end' || fail "the killed game's recording does not verify"
+  verifies "$killed" | grep -q 'ends early, without its end line' || fail "the killed game's recording does not verify"
   echo "a killed game leaves $(basename "$killed"), which verifies up to the kill"
 
   local crashed
@@ -419,7 +427,125 @@ replay_box() {
   replay_past_end "$work/clear.rec" 'レベル27クリア!!'
 }
 
-take_arguments "refusals no-display flight signals overwrite keep unwritable full replay-end replay-box" "$@"
+# Whether window $1 stands in front of window $2 in the window manager's stacking order.
+in_front_of() {
+  local stacking
+  stacking=$(timeout 5 xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g') || return 1
+  local id at=0 at1=-1 at2=-1
+  for id in $stacking; do
+    ((id == $1)) && at1=$at
+    ((id == $2)) && at2=$at
+    ((at += 1))
+  done
+  ((at1 > at2 && at2 >= 0))
+}
+
+replay_prompt() {
+  "$bin" --record "$work/prompt.rec" >"$work/app.log" 2>&1 &
+  app=$!
+  wait_for 15 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
+  timeout 5 xdotool windowfocus --sync "$found" || true
+  timeout 5 xdotool type --delay 30 12
+  # The box's opening reaches the disk at once, then a digest a second; a kill leaves the recording
+  # ending with the prompt open.
+  wait_for 10 grep -q ' digest ' "$work/prompt.rec" || fail "the prompt's opening is not on disk"
+  kill -KILL "$app"
+  wait "$app" 2>/dev/null || true
+  ! grep -q ' close ' "$work/prompt.rec" || fail "the recording does not end in the prompt"
+  local want=0
+  timeout 60 "$bin" --verify "$work/prompt.rec" >/dev/null || want=$?
+
+  "$bin" --replay "$work/prompt.rec" >"$work/app.log" 2>&1 &
+  app=$!
+  wait_for 15 grep -q 'game time replayed' "$work/app.log" || fail "the replay does not stop; log: $work/app.log"
+  wait_for 15 find_window Crumblet 632x453 || fail "no main window at the replay's stop"
+  main=$found
+  wait_for 10 find_titled '^開始レベル設定$' || fail "no prompt at the replay's stop"
+  local prompt=$found
+  wait_for 10 find_window Crumblet 468x119 || fail "no splash at the replay's stop"
+  local splash=$found
+  wait_for 5 in_front_of "$prompt" "$main" || fail "the prompt is behind the main window"
+  wait_for 5 in_front_of "$splash" "$main" || fail "the splash is behind the main window"
+  echo "the replay stopped in the prompt: the splash and the prompt in front of the main window"
+  end_game "$want"
+  echo "the main window closed: exit $want, as --verify gives"
+}
+
+replay_status() {
+  local golden=$src/tests/replay/golden.rec
+  # The first five seconds: the game parts, or the recording ends, within that at the recorded pace.
+  awk '$3 == "digest" && ++n == 5 { exit } { print }' "$golden" >"$work/short.rec"
+  echo "$(tail -1 "$work/short.rec" | cut -d' ' -f1) - end" >>"$work/short.rec"
+  grep -v ' digest ' "$work/short.rec" >"$work/no-digest.rec"
+  awk '$3 == "digest" && ++n == 3 { next } { print }' "$work/short.rec" >"$work/owed.rec"
+  sed 's/^rules \(.*\)$/rules 1\1/' "$work/short.rec" >"$work/other-rules.rec"
+  awk '$3 == "digest" { exit } { print }' "$golden" >"$work/none.rec"
+  echo "$(tail -1 "$work/none.rec" | cut -d' ' -f1) - end" >>"$work/none.rec"
+  # recording | the status both give
+  local cases=("short.rec|0" "no-digest.rec|1" "owed.rec|1" "other-rules.rec|1" "none.rec|1")
+  local entry file want verified replayed
+  for entry in "${cases[@]}"; do
+    IFS='|' read -r file want <<<"$entry"
+    verified=0
+    timeout 60 "$bin" --verify "$work/$file" >"$work/verify.out" 2>&1 || verified=$?
+    ((verified == want)) || fail "--verify $file: exit $verified, not $want: $(head -c 300 "$work/verify.out")"
+    "$bin" --replay "$work/$file" >"$work/app.log" 2>&1 &
+    app=$!
+    # Where it refuses before replaying, it ends at once; else it stays at its stop until closed.
+    wait_for 30 grep -q -e 'game time replayed' -e 'recorded with rules revision' "$work/app.log" ||
+      fail "--replay $file does not stop; log: $(head -c 600 "$work/app.log")"
+    if has_ended "$app" || ! wait_for 10 find_window Crumblet 632x453; then
+      replayed=0
+      wait "$app" || replayed=$?
+      app=""
+    else
+      main=$found
+      end_game "$verified"
+      replayed=$verified
+    fi
+    ((replayed == verified)) || fail "--replay $file: exit $replayed, --verify: $verified"
+    echo "$file: --verify and --replay both exit $verified"
+  done
+}
+
+in_use() {
+  start_game
+  local long=$app long_main=$main long_rec
+  walk
+  until_on_disk
+  long_rec=$(recordings | tail -1)
+  local game other_main=$long_main
+  for game in $(seq 21); do
+    start_game
+    end_game 0
+    [[ -e $long_rec ]] || fail "the long game's recording was pruned after $game newer games"
+  done
+  (($(recordings | wc -l) == 21)) || fail "not the 20 newest and the long game's: $(recordings | wc -l)"
+  app=$long main=$long_main
+  walk
+  end_game 0
+  [[ $(tail -1 "$long_rec") == *' end' ]] || fail "the long game's recording has no end"
+  verifies "$long_rec" | grep -q 'all equal' || fail "the long game's recording does not verify"
+  echo "21 games beside a long one: its recording kept while it played, whole, verifies all equal"
+}
+
+full_signal() {
+  launcher=(bash -c 'trap "" XFSZ; exec > >(cat) 2>&1; ulimit -f 0; exec env --default-signal=TERM "$@"' limited)
+  start_game --record "$work/limited.rec"
+  launcher=()
+  wait_for 5 grep -q "cannot write the recording $work/limited.rec: File too large" "$work/app.log" ||
+    fail "no word of the failed recording while the game plays: $(head -c 600 "$work/app.log")"
+  walk
+  kill -TERM "$app"
+  wait_for 10 has_ended "$app" || fail "the game still runs 10 s after SIGTERM"
+  local rc=0
+  wait "$app" || rc=$?
+  app=""
+  ((rc == 3)) || fail "a failed recording, then SIGTERM: exit $rc, not 3"
+  echo "a failed recording, then SIGTERM: exit 3"
+}
+
+take_arguments "refusals no-display flight signals overwrite keep unwritable full replay-end replay-box replay-prompt replay-status in-use full-signal" "$@"
 require_tools Xvfb xdotool xwininfo timeout unshare /usr/bin/python3
 [[ -x $bin ]] || fail "no program at $bin"
 work=$(mktemp -d "/tmp/crumblet-recordings-$name.XXXXXX")

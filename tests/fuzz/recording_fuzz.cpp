@@ -48,7 +48,7 @@ void replay(const std::string& text)
         return;
     // The rules read no pixel: pictures of no size do.
     const crumblet::Pictures pictures;
-    const crumblet::HeadlessReplay r = crumblet::replayHeadless(reader, pictures, kGameMsLimit);
+    const crumblet::ReplayOutcome r = crumblet::replayHeadless(reader, pictures, kGameMsLimit);
     if (r.gameMs > kGameMsLimit + 1000) {
         std::fprintf(stderr, "replayed %lld ms of game time\n", static_cast<long long>(r.gameMs));
         std::abort();

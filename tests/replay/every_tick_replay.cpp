@@ -9,7 +9,7 @@ namespace crumblet::test {
 EveryTickReplay replayWithEveryTick(const std::string& path, const Pictures& pictures)
 {
     RecordingReader reader(path);
-    AssembledGame replay(reader, pictures);
+    ReplayedGame replay(reader, pictures);
     runEveryTick(replay.game());
     const AttachedPorts windows(replay.game().ports, replay.ports({}));
     RecordingStartupWindows startup;

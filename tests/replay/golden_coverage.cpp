@@ -127,7 +127,7 @@ Coverage replayCoverage(const std::string& path, const Pictures& pictures)
 {
     Coverage coverage;
     RecordingReader reader(path);
-    AssembledGame replay(reader, pictures);
+    ReplayedGame replay(reader, pictures);
     {
         Watch watch(replay.game(), coverage);
         const AttachedPorts windows(replay.game().ports, replay.ports({}));

@@ -103,7 +103,7 @@ TEST(GoldenSet, AReplayShowsEachBoxWithTheIconTheGameGaveIt)
     for (const auto& golden : test::kGoldenSet) {
         const Pictures pictures = test::makeTestPictures();
         RecordingReader reader(goldenPath(golden));
-        AssembledGame replay(reader, pictures);
+        ReplayedGame replay(reader, pictures);
         const AttachedPorts windows(replay.game().ports, replay.ports({}));
         replay.replayer().showBoxes(shown);
         test::RecordingStartupWindows startup;

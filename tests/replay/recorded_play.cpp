@@ -248,7 +248,7 @@ private:
     std::mt19937 clockReadings_{options_.seed * 7919u};
     Pictures pictures_ = options_.pictures ? *options_.pictures : makeTestPictures();
     // Put together as the program puts a recorded game together.
-    AssembledGame assembled_{{clock_, [this](Scheduler&) { return std::make_unique<HeldBoxes>(*this); },
+    LiveGame assembled_{{clock_, [this](Scheduler&) { return std::make_unique<HeldBoxes>(*this); },
                               [this] { return static_cast<std::uint32_t>(clockReadings_()); },
                               [](const std::string&) {
                                   return PictureLoad{Surface(kClientWidth, kClientHeight, rgb(90, 160, 220)), {}};

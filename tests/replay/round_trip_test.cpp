@@ -170,8 +170,8 @@ TEST_F(ChangedRecording, ARecordingCutShortReplaysUpToWhereItStops)
     const Verification v = verifyRecording(changed.string(), pictures);
     EXPECT_EQ(v.status, 0) << joined(v.lines);
     ASSERT_EQ(v.lines.size(), 2u) << joined(v.lines);
-    EXPECT_NE(v.lines[0].find("stops without its end (the game was killed or crashed); its last line is cut off"),
-              std::string::npos);
+    EXPECT_EQ(v.lines[0], changed.string() + ": the recording ends early, without its end line, its last line cut off "
+                                             "(the game was killed or crashed, or its recording could not be written whole)");
     EXPECT_GE(v.gameMs, 7'000);
     EXPECT_LT(v.gameMs, 8'000);
 }
@@ -191,7 +191,7 @@ TEST(ShopClosedTwice, TheReplayEndsWithTheShopHidden)
 
     const Pictures pictures = test::makeTestPictures();
     RecordingReader reader(path);
-    AssembledGame replay(reader, pictures);
+    ReplayedGame replay(reader, pictures);
     const AttachedPorts windows(replay.game().ports, replay.ports({}));
     test::RecordingStartupWindows startup;
     replay.start(startup);

@@ -167,12 +167,12 @@ int main(int argc, char** argv)
 
     RecordingReader reader(recording);
     const Pictures pictures = loadPictures();
-    AssembledGame replay(reader, pictures);
+    ReplayedGame replay(reader, pictures, [&background](const std::string&) { return readBitmapFile(background); });
     Camera camera(replay.scheduler());
     const AttachedPorts windows(replay.game().ports, replay.ports({&camera, nullptr, nullptr}));
     replay.replayer().showBoxes(camera);
     NoStartupWindows startup;
-    replay.start(startup, [&background](const std::string&) { return readBitmapFile(background); });
+    replay.start(startup);
     camera.roll();
     replay.replayer().run();
 
