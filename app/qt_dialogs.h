@@ -17,9 +17,9 @@ namespace crumblet {
 class QtDialogs final : public Dialogs {
 public:
     // An error report also names the game's recording, when there is one, on the standard error
-    // stream: the box's own text stays the failure's message.
-    explicit QtDialogs(Scheduler& scheduler, std::string recording = {})
-        : scheduler_(scheduler), recording_(std::move(recording))
+    // stream: the box's own text stays the failure's message. Each box is guarded by the keys.
+    QtDialogs(Scheduler& scheduler, KeyFocusGuard& keys, std::string recording = {})
+        : scheduler_(scheduler), keys_(keys), recording_(std::move(recording))
     {
     }
 
@@ -33,8 +33,8 @@ private:
     int run(QDialog& box);
 
     Scheduler& scheduler_;
+    KeyFocusGuard& keys_;
     std::string recording_;
-    KeyFocusGuard keys_;
 };
 
 // A replay's boxes: shown as the game showed them while the recording has them open, answering

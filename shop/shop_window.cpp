@@ -17,7 +17,6 @@ ShopWindow::ShopWindow(ShopState& state, RunInput run) : state_(state), run_(std
     setAccessibleName(windowTitle());
     ui_->Label1->adjustSize();
     ui_->Label2->adjustSize();
-    keys_.guard(*this);
     bind();
 }
 

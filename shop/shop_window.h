@@ -1,7 +1,6 @@
 #pragma once
 
 #include "input.h"
-#include "key_focus_guard.h"
 #include "ports.h"
 #include "shop_rules.h"
 
@@ -16,8 +15,8 @@ class Form2;
 namespace crumblet {
 
 // The shop: coins and diamonds exchanged for items. Created hidden with the other windows; the
-// status window's coin and diamond pictures open it, and the game runs on while it is open. A key
-// held on the game as it opens buys nothing.
+// status window's coin and diamond pictures open it, and the game runs on while it is open. Guarded
+// by the game's KeyFocusGuard, a key held on the game as it opens buys nothing.
 class ShopWindow final : public QWidget, public ShopPort {
 public:
     ShopWindow(ShopState& state, RunInput run);
@@ -36,7 +35,6 @@ private:
     RunInput run_;
     std::unique_ptr<Ui::Form2> ui_;
     std::vector<Watch> watches_;
-    KeyFocusGuard keys_;
 };
 
 } // namespace crumblet

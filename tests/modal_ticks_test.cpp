@@ -1,5 +1,6 @@
 // The modal boxes on the real clock: while one is open every game timer keeps ticking, the timer
 // whose handler opened it included, and the box gives back what the user answered.
+#include "key_focus_guard.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
 #include "qt_wait.h"
@@ -114,7 +115,8 @@ public:
     qint64 openMs = 0;
     bool done = false;
     Seen seen;
-    QtDialogs dialogs{scheduler_};
+    KeyFocusGuard keys;
+    QtDialogs dialogs{scheduler_, keys};
 };
 
 } // namespace

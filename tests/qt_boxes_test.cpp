@@ -2,6 +2,7 @@
 // the game while it is open and counts as OK however the player closes it; a failure that escapes
 // a handler comes up in the stop box and the game goes on; a key held from before a box or the
 // shop opened does not answer it.
+#include "key_focus_guard.h"
 #include "main_window.h"
 #include "qt_dialogs.h"
 #include "qt_time.h"
@@ -30,7 +31,8 @@ struct RealGame {
     QtClock clock;
     Scheduler scheduler{clock};
     LcgRandom random{[] { return 7u; }};
-    QtDialogs dialogs{scheduler};
+    KeyFocusGuard keys;
+    QtDialogs dialogs{scheduler, keys};
     StatusWindowState status;
     Pictures pictures = test::makeTestPictures();
     Game game{scheduler, random, dialogs, status, pictures};
@@ -248,10 +250,12 @@ private slots:
         QFETCH(bool, answers);
         QtClock clock;
         Scheduler scheduler(clock);
-        QtDialogs dialogs(scheduler);
+        KeyFocusGuard keys; // one for the boxes and the shop, as the game has
+        QtDialogs dialogs(scheduler, keys);
         std::vector<Input> bought;
         ShopState shopState;
         ShopWindow shop(shopState, [&](const Input& in) { bought.push_back(in); });
+        keys.guard(shop);
         shop.findChild<QPushButton*>(QStringLiteral("Button1"))->setFocus(); // its OK
         QWidget game;
         game.show();

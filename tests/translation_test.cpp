@@ -3,6 +3,7 @@
 #include "game_fixture.h"
 #include "game_texts.h"
 #include "item_codes.h"
+#include "key_focus_guard.h"
 #include "levels.h"
 #include "main_window.h"
 #include "picture_file.h"
@@ -450,7 +451,8 @@ private slots:
         }
         QtClock clock;
         Scheduler scheduler(clock);
-        QtDialogs dialogs(scheduler);
+        KeyFocusGuard keys;
+        QtDialogs dialogs(scheduler, keys);
         QStringList cut, japanese, buttons;
         QString title;
         int width = 0;

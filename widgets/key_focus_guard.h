@@ -19,6 +19,8 @@ namespace crumblet {
 //
 // The keys down at that moment are the X server's where there is one, since it knows every key,
 // also those pressed in another program; elsewhere those the program saw go down and not up.
+//
+// It watches every key event of the program: one guard serves all its windows.
 class KeyFocusGuard final : public QObject {
 public:
     // Watches the program's keys from now on.
