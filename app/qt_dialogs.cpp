@@ -1,6 +1,6 @@
 #include "qt_dialogs.h"
 
-#include "box_recall.h"
+#include "window_recall.h"
 #include "game_texts.h"
 #include "qt_time.h"
 
@@ -142,7 +142,7 @@ void QtReplayedBoxes::raise()
 int QtDialogs::run(QDialog& box)
 {
     QtPump pump(scheduler_);
-    BoxRecall recall(box);
+    WindowRecall recall(box);
     keys_.guard(box);
     return box.exec();
 }

@@ -4,6 +4,7 @@
 #include "picture_resources.h"
 #include "picture_view.h"
 #include "ui_status_window.h"
+#include "window_system.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -52,6 +53,7 @@ StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Never the active window, so the pictures' tool tips would never show otherwise.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    askForToolbarFrame(*this);
     setFixedSize(170, 261);
     setAccessibleName(windowTitle());
     const std::pair<PictureView*, const char*> pictures[] = {{ui_->it7, "it7"}, {ui_->it5, "it5"}, {ui_->it6, "status_it6"},

@@ -2,6 +2,7 @@
 
 #include "input.h"
 #include "status_window_state.h"
+#include "window_recall.h"
 
 #include <QWidget>
 #include <memory>
@@ -14,7 +15,8 @@ class Form3;
 namespace crumblet {
 
 // The status window: level, time, breads eaten, stamina and item counts; its item pictures use
-// their items or open the shop (given the rules to play them by).
+// their items or open the shop (given the rules to play them by). It has nothing to minimise, and
+// comes back with the game's other windows where a window manager minimised it all the same.
 class StatusWindow final : public QWidget {
 public:
     explicit StatusWindow(StatusWindowState& state);
@@ -30,6 +32,7 @@ private:
 
     std::unique_ptr<Ui::Form3> ui_;
     std::vector<Watch> watches_;
+    WindowRecall recall_{*this};
 };
 
 } // namespace crumblet

@@ -290,6 +290,29 @@ private slots:
         QVERIFY(game.isActiveWindow());
     }
 
+    // A window manager that minimises the status window anyway: it comes back, shown as it was, as
+    // soon as the game's window is made the active one, and leaves the focus there.
+    void aMinimisedStatusWindowComesBackWhenTheGameWindowIsActivated()
+    {
+        StatusWindowState state;
+        StatusWindow status(state);
+        status.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&status));
+        QWidget game;
+        QWidget elsewhere;
+        for (QWidget* other : {&game, &elsewhere})
+            other->show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        status.setWindowState(Qt::WindowMinimized);
+        QVERIFY(status.isMinimized());
+        game.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game));
+        QTRY_VERIFY2(!status.isMinimized(), "the status window stayed minimised");
+        QVERIFY(status.isVisible());
+        QVERIFY(game.isActiveWindow());
+    }
+
     void mainWindowIsFixedWithMinimiseButNoMaximise()
     {
         test::GameFixture fx;

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -30,13 +29,6 @@ struct FreeReply {
 };
 template <class Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-xcb_atom_t atom(xcb_connection_t* c, std::string_view name)
-{
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // A property's 32-bit values; empty when it is missing or of another type.
 std::vector<std::uint32_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
@@ -82,8 +74,8 @@ std::optional<FrameRequest> askWindowManager(QWidget& window)
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
     if (!geometry)
         return std::nullopt;
-    const Atoms a{atom(c, "_NET_SUPPORTING_WM_CHECK"), atom(c, "_NET_SUPPORTED"), atom(c, "_NET_REQUEST_FRAME_EXTENTS"),
-                  atom(c, "_NET_FRAME_EXTENTS")};
+    const Atoms a{x11Atom(c, "_NET_SUPPORTING_WM_CHECK"), x11Atom(c, "_NET_SUPPORTED"),
+                  x11Atom(c, "_NET_REQUEST_FRAME_EXTENTS"), x11Atom(c, "_NET_FRAME_EXTENTS")};
     if (!announcesFrameRequests(c, geometry->root, a))
         return std::nullopt;
 

@@ -31,9 +31,11 @@
 #            fills the stamina again and is counted down; the slow item slows the breads for 10 s
 #   stun     start level 24 in demonstration mode: a stone caught in the net disables the pad, keys
 #            are ignored, and 5 s later every count is one lower and the pad works again
-#   windows  demonstration mode at level 5: the hints the window manager is given; keypad 6 walks
-#            after a click on the net picture; a shop or a box minimised by the window manager comes
-#            back when the coin picture or the game window is clicked
+#   windows  demonstration mode at level 5: the hints the window manager is given; the status window
+#            framed with nothing to minimise or maximise, and kept on the screen when the window
+#            manager is asked to minimise it; keypad 6 walks after a click on the net picture; a shop
+#            or a box minimised by the window manager comes back when the coin picture or the game
+#            window is clicked
 #   record   demonstration mode with --record: keypad 6 held with auto-repeat, the pad's walk button
 #            held, wheel notches, a net bought in the shop, the net following the mouse until the
 #            level-clear box opens; killed there with SIGKILL, the recording verifies without a

@@ -18,6 +18,22 @@ expect_motif_hints() {
 }
 
 is_iconic() { timeout 5 xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+
+# The status window stands beside the game for the whole run, with no place in a task bar: its frame
+# has nothing to minimise or maximise (the toolkit's Motif hints alone do not take those buttons away
+# here: its type does), and the window manager asked to minimise it anyway keeps it on the screen.
+expect_status_kept() {
+  local types actions
+  types=$(timeout 5 xprop -id "$1" _NET_WM_WINDOW_TYPE)
+  [[ $types == *'= _NET_WM_WINDOW_TYPE_TOOLBAR,'* ]] || fail "the status window is not a toolbar first: $types"
+  actions=$(timeout 5 xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+  [[ $actions == *_NET_WM_ACTION_MOVE* && $actions != *MINIMIZE* && $actions != *MAXIMIZE* ]] ||
+    fail "the status window's frame offers to minimise or maximise it: $actions"
+  timeout 5 xdotool windowminimize "$1"
+  sleep 0.5
+  if is_iconic "$1" || ! is_viewable "$1"; then fail "the window manager minimised the status window"; fi
+  echo "status window: nothing to minimise or maximise in its frame, and a minimise asked for left it shown"
+}
 is_active() { [[ $(timeout 5 xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 
 # Minimises the window $2 ($1 names it) as a window manager's own button or key would.
@@ -45,6 +61,7 @@ windows() {
   find_window ステータス 170x261 || fail "no status window"
   status=$found
   expect_motif_hints "$status" "status window" "$STATUS_HINTS"
+  expect_status_kept "$status"
   timeout 5 xprop -id "$status" WM_HINTS | grep -q 'accepts input or input focus: False' ||
     fail "the status window takes the keyboard focus: $(timeout 5 xprop -id "$status" WM_HINTS)"
 

@@ -1,10 +1,11 @@
-#include "box_recall.h"
+#include "window_recall.h"
 
 #include "window_system.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -32,26 +33,32 @@ std::uint8_t inputExtensionOpcode()
     return reply && reply->present ? reply->major_opcode : 0;
 }
 
-// Restores, raises and activates the box while it is open.
-void recall(QWidget& box)
+void recall(QWidget& window)
 {
-    if (box.isVisible()) // closed meanwhile by the very click; a minimised box still counts as shown
-        bringForward(box);
+    if (window.isVisible()) // closed meanwhile by the very click; a minimised window still counts as shown
+        bringForward(window);
 }
 
 } // namespace
 
-BoxRecall::BoxRecall(QWidget& box) : box_(box), inputOpcode_(inputExtensionOpcode())
+WindowRecall::WindowRecall(QWidget& window) : window_(window), inputOpcode_(inputExtensionOpcode())
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
+    // Another of the program's windows activated: by a click, a key of the window manager's, or its
+    // task bar.
+    activation_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window, [w = &window](QWindow* now) {
+        if (now && now != w->windowHandle())
+            recall(*w);
+    });
 }
 
-BoxRecall::~BoxRecall()
+WindowRecall::~WindowRecall()
 {
+    QObject::disconnect(activation_);
     QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool BoxRecall::isPress(const void* message) const
+bool WindowRecall::isPress(const void* message) const
 {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto type = event->response_type & 0x7f; // the high bit marks a sent event
@@ -64,10 +71,10 @@ bool BoxRecall::isPress(const void* message) const
            (generic->event_type == kXiButtonPress || generic->event_type == kXiTouchBegin);
 }
 
-bool BoxRecall::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+bool WindowRecall::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType == "xcb_generic_event_t" && isPress(message))
-        QTimer::singleShot(0, &box_, [box = &box_] { recall(*box); }); // once the press has been dealt with
+        QTimer::singleShot(0, &window_, [w = &window_] { recall(*w); }); // once the press has been dealt with
     return false; // the toolkit goes on as usual and refuses the press to a blocked window
 }
 
