@@ -46,6 +46,10 @@
 #            box with its stop icon
 #   space-clear  demonstration mode: the space bar held while the net clears level 1 and let go while
 #            the level-clear box is open: the box stays; Return closes it and level 2 starts
+#   return-prompt  Return held from before the game starts and let go while the start-level prompt
+#            has the focus: the prompt stays; a fresh Return answers it
+#   space-shop  demonstration mode: the space bar held on the game while the coin picture opens the
+#            shop, its OK button focused, and let go there: the shop stays; a fresh space clicks OK
 #   tooltip  the mouse over the net's picture of the status window while the game's window is
 #            active: its tool tip shows
 # Usage: play.sh <crumblet binary> <source dir> <scenario>
@@ -388,7 +392,7 @@ scenario() {
     fail "the AT-SPI bus did not start"
   timeout 5 numlockx on || fail "could not switch NumLock on"
   case $name in
-    clear | refusal | shop | items | hold-clear | record | focus-shop | space-clear) : >admin.key ;;
+    clear | refusal | shop | items | hold-clear | record | focus-shop | space-clear | space-shop) : >admin.key ;;
     english) : >admin.key && in_english && language=(LANGUAGE=en) ;;
     stun) : >admin.key && level=24 ;;
     windows) : >admin.key && level=5 ;;
@@ -398,12 +402,14 @@ scenario() {
 
   local options=()
   [[ $name == record || $name == english ]] && options=(--record game.rec)
+  [[ $name == return-prompt ]] && timeout 5 xdotool keydown Return # the key that started the game, still down
   env "${language[@]}" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale "$bin" "${options[@]}" \
     >app.log 2>&1 &
   app=$!
   wait_for 10 find_titled "^${T[prompt]}\$" || fail "no start-level prompt; log: $work/app.log"
   local prompt=$found
   expect_fixed_dialog "$prompt"
+  [[ $name == return-prompt ]] && return_into_prompt "$prompt"
   if [[ $name == english ]]; then
     local asked
     asked=$(timeout 20 "$py" "$screen_py" box --pid "$app" --caption "${T[prompt]}") || fail "cannot read the prompt: $asked"
@@ -454,6 +460,8 @@ scenario() {
     record) record_and_replay ;;
     english) refusal && record_and_replay ;;
     space-clear) space_into_clear ;;
+    return-prompt) : ;; # played on the prompt, above
+    space-shop) space_into_shop ;;
     tooltip) tool_tip ;;
   esac
   close_and_expect_exit_0 "$main" "$app" 10 || fail "log: $work/app.log"
@@ -462,7 +470,7 @@ scenario() {
 }
 
 # ---- Outside: a private X server and D-Bus session for one run ----
-take_arguments "walk tap jump arrows numlock-off focus-away focus-shop controller hold-clear clear refusal shop rival cancel hidpi items stun windows record english space-clear tooltip" "$@"
+take_arguments "walk tap jump arrows numlock-off focus-away focus-shop controller hold-clear clear refusal shop rival cancel hidpi items stun windows record english space-clear return-prompt space-shop tooltip" "$@"
 require_tools Xvfb xdotool xwininfo xprop import convert dbus-run-session dbus-send numlockx timeout xmessage
 "$py" -c 'import pyatspi' 2>/dev/null || fail "$py has no pyatspi (package python3-pyatspi)"
 [[ -x $bin ]] || fail "no program at $bin"

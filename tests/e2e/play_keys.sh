@@ -140,6 +140,45 @@ space_into_clear() {
   status_texts "$LEVEL=${T[level]}2" "$EATEN=0/2" || fail "the status window did not move on to level 2"
 }
 
+# Return held from before the game started (the key that launched it from a terminal, say) while the
+# start-level prompt $1 comes up and takes the focus, and let go there: its repeats and its release
+# answer nothing, and the prompt stays for the fresh Return that the scenario then gives it.
+return_into_prompt() {
+  local prompt=$1
+  # (Already gone when the held key answered it: that is said below.)
+  timeout 5 xdotool windowactivate --sync "$prompt" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$prompt" 2>/dev/null ||
+    true
+  sleep 1 # the key's repeats come to the prompt meanwhile
+  timeout 5 xdotool keyup Return
+  sleep 1
+  is_viewable "$prompt" || fail "Return held from before the start-level prompt answered it"
+  echo "Return held from before the start-level prompt and let go there: the prompt stays"
+}
+
+# The space bar held on the game while the coin picture opens the shop, whose OK button has kept the
+# focus since it closed the shop, and let go in the shop: its repeats and its release click nothing,
+# and the shop stays with nothing bought; a fresh space then clicks OK.
+space_into_shop() {
+  local shop
+  open_shop_from_coin
+  client_origin "$shop"
+  click_at $((ox + 342 + 40)) $((oy + 172 + 11)) # OK, which keeps the focus for the next visit
+  wait_for 5 is_hidden "$shop" || fail "OK did not close the shop"
+  focus_main
+  timeout 5 xdotool keydown space
+  sleep 0.3
+  open_shop_from_coin
+  sleep 1 # the key's repeats come to the shop meanwhile
+  timeout 5 xdotool keyup space
+  sleep 1
+  is_viewable "$shop" || fail "the space bar held from before the shop opened clicked its OK button"
+  status_texts --wait 0 "$COINS=${T[coins]}5" "$NETS=${T[nets]}5" || fail "the held space bar bought something"
+  echo "the space bar held into the shop and let go there: the shop stays, nothing bought"
+  timeout 5 xdotool key space
+  wait_for 5 is_hidden "$shop" || fail "a fresh space in the shop did not click its OK button"
+  echo "a fresh space clicks the shop's OK"
+}
+
 # The mouse over the net's picture in the status window while the game's window is the active one:
 # the picture's tool tip shows, and the game's window stays the active one.
 tool_tip() {
