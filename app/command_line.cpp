@@ -42,7 +42,8 @@ const QCommandLineOption kForce(QStringLiteral("force"),
                                                "the same, to see where it parts."));
 const QCommandLineOption kReplay(QStringLiteral("replay"),
                                  QStringLiteral("Show the game recorded in <file> at its recorded speed, taking no input; at "
-                                                "its end the windows stay until closed."),
+                                                "its end the windows stay until closed. Says what --verify says, on the "
+                                                "error stream, and exits with the same status."),
                                  QStringLiteral("file"));
 
 // The options that Qt's application, its X11 platform and its widgets take for themselves: known
@@ -69,8 +70,9 @@ void describe(QCommandLineParser& parser)
         "\n"
         "Exit status: 0 when the game ends normally; %1 where --verify or --replay parts from the recording;\n"
         "%2 for an argument or a file refused; %3 when the game's recording could not be written, whole or\n"
-        "at all (said when it happens; the game plays on); %4 when no display can be opened; %5, %6 or\n"
-        "%7 when SIGHUP, SIGINT or SIGTERM ended the game (its recording is whole).")
+        "at all (said when it happens; the game plays on; this wins however the game ended); %4 when no\n"
+        "display can be opened; %5, %6 or %7 when SIGHUP, SIGINT or SIGTERM ended the game (its recording\n"
+        "is whole).")
                                          .arg(kExitPartsFromRecording)
                                          .arg(kExitRefused)
                                          .arg(kExitUnrecorded)

@@ -9,7 +9,8 @@ inline constexpr int kExitRefused = 2;            // an argument refused, or a f
 inline constexpr int kExitUnrecorded = 3;         // the game's recording could not be written, whole or at all
 inline constexpr int kExitNoDisplay = 4;          // no display to show the windows on
 // Ended by SIGHUP, SIGINT or SIGTERM: 128 and the signal's number (129, 130, 143), as a shell says
-// of a program a signal ended; the game ends as when its main window is closed, its recording whole.
+// of a program a signal ended; the game ends as when its main window is closed, its recording whole
+// (one that had failed gives kExitUnrecorded, as every other way to end does).
 inline constexpr int kExitBySignal = 128;
 
 } // namespace crumblet

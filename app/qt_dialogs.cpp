@@ -91,7 +91,8 @@ bool QtDialogs::messageBox(const Text& text, const Text& caption, BoxIcon icon)
 void QtDialogs::errorReport(const Text& message)
 {
     if (!recording_.empty())
-        std::cerr << "crumblet: " << message.japanese() << "\ncrumblet: this game's recording is " << recording_ << '\n';
+        std::cerr << "crumblet: " << q(message).toLocal8Bit().constData() << "\ncrumblet: this game's recording is "
+                  << recording_ << '\n';
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), q(message), QMessageBox::Ok);
     fixSize(box);
     run(box);

@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace crumblet {
 namespace {
 
-// Where the handler writes: made before any handler is installed.
-int signalWriter = -1;
+// Where the handler writes: made before any handler is installed, read in the handler.
+volatile std::sig_atomic_t signalWriter = -1;
 
 void signalTaken(int signal)
 {

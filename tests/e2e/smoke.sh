@@ -4,7 +4,9 @@
 #                  closing the main window ends the program with exit code 0
 #   no-background  without "bimg.bmp" the error box "Crumblet" comes before the prompt, and the
 #                  error stream names the game's recording; after it the game starts and ends as above
-# Usage: smoke.sh <crumblet binary> <source dir> <start|no-background>
+#   no-background-english  the same in English: the error stream says the failure in English, as the
+#                  box does
+# Usage: smoke.sh <crumblet binary> <source dir> <start|no-background|no-background-english>
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,9 +27,14 @@ $(visible_windows)"
 # ---- One scenario, on the display that the outer part set up. ----
 scenario() {
   local bin=$1 work=$2 name=$3 app
+  local failure='crumblet: 画像ファイル "bimg.bmp" を開けません: '
+  if [[ $name == no-background-english ]]; then
+    export LANGUAGE=en
+    failure='crumblet: Cannot open the picture file "bimg.bmp": '
+  fi
   start_program "$bin"
 
-  if [[ $name == no-background ]]; then
+  if [[ $name == no-background* ]]; then
     wait_for 8 find_titled '^Crumblet$' ||
       fail "no error box \"Crumblet\" for the missing background; log: $work/app.log"
     local box=$found
@@ -39,7 +46,11 @@ scenario() {
     # The box keeps its designed text; the error stream names the recording to attach.
     grep -q "this game's recording is $XDG_STATE_HOME/crumblet/recordings/.*\.rec$" "$work/app.log" ||
       fail "the error report does not name the game's recording; log: $work/app.log"
+    grep -qF "$failure" "$work/app.log" || fail "the error stream does not say '$failure': $(head -c 300 "$work/app.log")"
+    echo "the error stream says the failure as the box does: $failure"
   fi
+  # The rest reads the game's Japanese titles.
+  [[ $name != no-background-english ]] || return 0
 
   wait_for 8 find_titled '^開始レベル設定$' || fail "no start-level prompt; log: $work/app.log"
   local prompt=$found
@@ -62,7 +73,7 @@ $(visible_windows)"
 }
 
 # ---- Outside: a private X server and D-Bus session for one run, a screenshot when it fails. ----
-take_arguments "start no-background" "$@"
+take_arguments "start no-background no-background-english" "$@"
 require_tools Xvfb xdotool xwininfo import timeout /usr/bin/python3
 [[ -x $bin ]] || fail "no program at $bin"
 [[ -f $here/read_screen.py ]] || fail "no $here/read_screen.py to close the window with"
