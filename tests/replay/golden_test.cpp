@@ -207,6 +207,30 @@ TEST_P(DamagedRecording, PartsWhereItIsDamagedOrVerifiesAsItWas)
     EXPECT_LE(v.gameMs, d.stopsBy);
 }
 
+// A game ended inside a level-clear box: the summary names the level the box clears, the one the
+// game showed, though the rules had counted on before the box opened.
+TEST(CutRecording, NamesTheLevelTheGameShowedInsideAClearBox)
+{
+    std::ifstream golden(goldenPath(test::kGoldenSet[1]));
+    std::string cut;
+    bool inside = false;
+    for (std::string line; std::getline(golden, line);) {
+        cut += line + '\n';
+        inside = inside || line.find(" open message =レベル27クリア") != std::string::npos;
+        if (inside && line.find(" digest ") != std::string::npos)
+            break;
+    }
+    ASSERT_TRUE(inside);
+    const test::TempFolder folder;
+    const std::string path = (folder.path() / "game.rec").string();
+    std::ofstream(path) << cut;
+    const Verification v = verifyRecording(path, test::makeTestPictures());
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.level, 27);
+    ASSERT_FALSE(v.lines.empty());
+    EXPECT_NE(v.lines.back().find(", level 27, "), std::string::npos) << v.lines.back();
+}
+
 const std::string kNoDigest = "the recording has no digest for the second from ";
 
 INSTANTIATE_TEST_SUITE_P(
