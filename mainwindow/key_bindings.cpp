@@ -1,6 +1,6 @@
 #include "key_bindings.h"
 
-#include "input.h"
+#include "key_table.h"
 
 #include <QKeyEvent>
 
@@ -8,19 +8,20 @@ namespace crumblet {
 
 namespace {
 
-struct KeyBinding {
+struct QtKey {
     int qtKey;
-    bool keypadOnly; // the key counts only where the keypad sends it
-    int code;
+    bool keypad; // as the keypad sends it
+    std::string_view key; // where it sits, as the key table names it
 };
 
 // X11 reports the keypad's digits with NumLock on as digit keys with the keypad modifier, and with
-// NumLock off as arrows and, for its middle key (Begin), as Clear.
-constexpr KeyBinding kBindings[] = {
-    {Qt::Key_4, true, key::Numpad4},     {Qt::Key_6, true, key::Numpad6},      {Qt::Key_8, true, key::Numpad8},
-    {Qt::Key_2, true, key::Numpad2},     {Qt::Key_5, true, key::Numpad5},      {Qt::Key_Clear, true, key::Numpad5},
-    {Qt::Key_Left, false, key::Numpad4}, {Qt::Key_Right, false, key::Numpad6}, {Qt::Key_Up, false, key::Numpad8},
-    {Qt::Key_Down, false, key::Numpad2}, {Qt::Key_Space, false, key::Numpad5},
+// NumLock off as arrows and, for its middle key (Begin), as Clear: the same keys either way.
+constexpr QtKey kQtKeys[] = {
+    {Qt::Key_4, true, "Numpad4"},     {Qt::Key_6, true, "Numpad6"},     {Qt::Key_8, true, "Numpad8"},
+    {Qt::Key_2, true, "Numpad2"},     {Qt::Key_5, true, "Numpad5"},     {Qt::Key_Left, true, "Numpad4"},
+    {Qt::Key_Right, true, "Numpad6"}, {Qt::Key_Up, true, "Numpad8"},    {Qt::Key_Down, true, "Numpad2"},
+    {Qt::Key_Clear, true, "Numpad5"}, {Qt::Key_Left, false, "ArrowLeft"}, {Qt::Key_Right, false, "ArrowRight"},
+    {Qt::Key_Up, false, "ArrowUp"},   {Qt::Key_Down, false, "ArrowDown"}, {Qt::Key_Space, false, "Space"},
 };
 
 } // namespace
@@ -28,9 +29,9 @@ constexpr KeyBinding kBindings[] = {
 int keypadCodeOf(const QKeyEvent& event)
 {
     const bool fromKeypad = event.modifiers().testFlag(Qt::KeypadModifier);
-    for (const KeyBinding& b : kBindings)
-        if (b.qtKey == event.key() && (fromKeypad || !b.keypadOnly))
-            return b.code;
+    for (const QtKey& k : kQtKeys)
+        if (k.qtKey == event.key() && k.keypad == fromKeypad)
+            return keypadCodeOfKey(k.key);
     return 0;
 }
 
