@@ -1,6 +1,6 @@
 // The program's ways to run: the game played live (recorded unless the player said not to), a
 // recording verified without a display, or shown in the game's windows. The game itself is put
-// together by AssembledGame; here the toolkit's windows are made around it.
+// together by LiveGame or ReplayedGame; here the toolkit's windows are made around it.
 #include "run_modes.h"
 
 #include "assembled_game.h"
@@ -89,12 +89,12 @@ int play(int argc, char** argv, const CommandLine& line)
     const Pictures pictures = loadPictures();
     KeyFocusGuard keys; // the boxes' and the shop's
     LiveGame assembled({clock,
-                             [&recordingPath, &keys](Scheduler& scheduler) {
-                                 return std::make_unique<QtDialogs>(scheduler, keys, recordingPath);
-                             },
-                             clockSeed, readBitmapFile, demonstrationMarkerPresent(std::filesystem::current_path()),
-                             recording.get()},
-                            pictures);
+                        [&recordingPath, &keys](Scheduler& scheduler) {
+                            return std::make_unique<QtDialogs>(scheduler, keys, recordingPath);
+                        },
+                        clockSeed, readBitmapFile, demonstrationMarkerPresent(std::filesystem::current_path()),
+                        recording.get()},
+                       pictures);
     Game& game = assembled.game();
     QtPump pump(assembled.scheduler()); // after the game's timers exist, so its first wait is theirs
     MainWindow form1(game.state, game.runInput());
