@@ -352,14 +352,19 @@ unwritable() {
   grep 'not recording this game' "$work/app.log"
 }
 
-full() {
-  # Past the size limit a write fails with EFBIG once the signal that would end the program is
-  # ignored. The limit holds for every file the program writes: its error stream goes through a pipe.
-  launcher=(bash -c 'trap "" XFSZ; exec > >(cat) 2>&1; ulimit -f 0; exec "$@"' limited)
+# Starts the game recording into a file past the size limit, where a write fails with EFBIG once the
+# signal that would end the program is ignored (the limit holds for every file the program writes:
+# its error stream goes through a pipe), and expects the failure said at once.
+start_past_size_limit() {
+  launcher=(bash -c 'trap "" XFSZ; exec > >(cat) 2>&1; ulimit -f 0; exec env --default-signal=TERM "$@"' limited)
   start_game --record "$work/limited.rec"
   launcher=()
   wait_for 5 grep -q "cannot write the recording $work/limited.rec: File too large" "$work/app.log" ||
     fail "no word of the failed recording while the game plays: $(head -c 600 "$work/app.log")"
+}
+
+full() {
+  start_past_size_limit
   kill -0 "$app" || fail "the game ended when its recording failed"
   walk
   end_game 3
@@ -530,11 +535,7 @@ in_use() {
 }
 
 full_signal() {
-  launcher=(bash -c 'trap "" XFSZ; exec > >(cat) 2>&1; ulimit -f 0; exec env --default-signal=TERM "$@"' limited)
-  start_game --record "$work/limited.rec"
-  launcher=()
-  wait_for 5 grep -q "cannot write the recording $work/limited.rec: File too large" "$work/app.log" ||
-    fail "no word of the failed recording while the game plays: $(head -c 600 "$work/app.log")"
+  start_past_size_limit
   walk
   kill -TERM "$app"
   wait_for 10 has_ended "$app" || fail "the game still runs 10 s after SIGTERM"
