@@ -1,0 +1,301 @@
+"use strict";
+// The page around the program: it decodes the pictures, fetches the files beside the page, reads
+// the English texts, and queues what the player does. It never calls into the program: the program
+// takes the queue in its own wait (CrumbletPage.wait, the one sleep it has in flight).
+
+const CrumbletPage = (() => {
+    const kind = { KeyDown: 1, KeyUp: 2, FocusLost: 3, FocusBack: 4, PadDown: 5, PadUp: 6, Wheel: 7,
+                   Pointer: 8, BoxAnswer: 9, Click: 10 };
+    const pictureNames = ["p1", "p2", "p3", "p4", "p1r", "p2r", "p3r", "bread", "pan2", "it1", "it2", "it3",
+                          "it4", "it5", "it6", "it7", "it8", "nili", "bigami", "saku"];
+    const queue = [];
+    const pictures = new Map();
+    const files = new Map(); // name -> 1 read, 0 missing, -1 unreadable
+    const translations = new Map(); // context + "\u0000" + source -> English
+    let wake = null;
+    let wakeTimer = 0;
+    const field = document.getElementById("field");
+    const context = field.getContext("2d");
+
+    function push(k, numbers, text) {
+        queue.push({ kind: k, numbers: numbers || [], text: text || "" });
+        if (wake) {
+            const w = wake;
+            wake = null;
+            clearTimeout(wakeTimer);
+            w();
+        }
+    }
+
+    // --- What the program calls ---
+    function wait(ms) {
+        if (queue.length)
+            return Promise.resolve();
+        return new Promise(resolve => {
+            wake = resolve;
+            if (ms >= 0)
+                wakeTimer = setTimeout(() => { wake = null; resolve(); }, ms);
+        });
+    }
+    function next() { return queue.shift(); }
+
+    function present(heap, at, width, rects) {
+        for (let i = 0; i < rects.length; i += 4) {
+            const [x, y, w, h] = [rects[i], rects[i + 1], rects[i + 2], rects[i + 3]];
+            if (w <= 0 || h <= 0)
+                continue;
+            const image = context.createImageData(w, h);
+            const out = new Uint32Array(image.data.buffer);
+            for (let row = 0; row < h; ++row) {
+                const from = at + (y + row) * width + x;
+                for (let col = 0; col < w; ++col) {
+                    const p = heap[from + col]; // 0xffRRGGBB to the canvas's bytes R, G, B, A
+                    out[row * w + col] = 0xff000000 | (p & 0xff) << 16 | (p & 0xff00) | (p >> 16 & 0xff);
+                }
+            }
+            context.putImageData(image, x, y);
+        }
+    }
+
+    function translation(contextName, source) { return translations.get(contextName + "\u0000" + source); }
+    let english = false;
+    function shown(contextName, source) {
+        return english ? (translation(contextName, source) ?? source) : source;
+    }
+
+    // --- Boxes ---
+    const boxes = []; // open, the newest last: only it answers
+    let nextBox = 1;
+    function openBox(boxKind, error, caption, text, maxLength) {
+        const id = nextBox++;
+        const dialog = document.createElement("dialog");
+        dialog.className = "box " + boxKind + (error ? " error" : "");
+        dialog.setAttribute("aria-label", caption);
+        const title = document.createElement("h2");
+        title.textContent = caption;
+        const message = document.createElement("p");
+        message.textContent = text;
+        dialog.append(title, message);
+        let input = null;
+        if (boxKind === "input") {
+            input = document.createElement("input");
+            input.type = "text";
+            input.maxLength = maxLength;
+            input.setAttribute("aria-label", text);
+            dialog.append(input);
+        }
+        const buttons = document.createElement("div");
+        const ok = document.createElement("button");
+        ok.textContent = "OK";
+        buttons.append(ok);
+        if (input) {
+            const cancel = document.createElement("button");
+            cancel.textContent = shown("Boxes", "キャンセル");
+            cancel.addEventListener("click", () => answer(box, false));
+            buttons.append(cancel);
+        }
+        dialog.append(buttons);
+        const box = { id, dialog, input, pressed: new Set(), answered: false };
+        ok.addEventListener("click", () => answer(box, true));
+        dialog.addEventListener("cancel", e => e.preventDefault()); // Escape is taken below
+        document.body.append(dialog);
+        boxes.push(box);
+        dialog.showModal();
+        (input || ok).focus();
+        return id;
+    }
+    function answer(box, accepted) {
+        if (box.answered || boxes[boxes.length - 1] !== box)
+            return;
+        box.answered = true;
+        // A message box has only OK: closing it counts as OK.
+        push(kind.BoxAnswer, [box.id, box.input ? (accepted ? 1 : 0) : 1], box.input ? box.input.value : "");
+    }
+    function closeBox(id) {
+        const at = boxes.findIndex(b => b.id === id);
+        if (at < 0)
+            return;
+        const [box] = boxes.splice(at, 1);
+        box.dialog.close();
+        box.dialog.remove();
+        field.focus();
+    }
+    // A box answers only keys pressed while it is shown: a key held into it does nothing.
+    function boxKey(e, down) {
+        const box = boxes[boxes.length - 1];
+        if (down) {
+            if (!e.repeat)
+                box.pressed.add(e.code);
+            if (!box.pressed.has(e.code))
+                return e.preventDefault();
+            if (e.code === "Enter" || e.code === "NumpadEnter") {
+                e.preventDefault();
+                if (!e.repeat)
+                    answer(box, true);
+            } else if (e.code === "Escape") {
+                e.preventDefault();
+                answer(box, false);
+            } else if (e.code === "Space" && !box.input) {
+                e.preventDefault();
+            }
+            return;
+        }
+        const wasPressed = box.pressed.delete(e.code);
+        if (e.code === "Space" && !box.input) {
+            e.preventDefault();
+            if (wasPressed && document.activeElement && document.activeElement.tagName === "BUTTON")
+                answer(box, document.activeElement.textContent === "OK");
+        }
+    }
+
+    // --- Input ---
+    const keyIds = new Map();
+    function keyId(code) {
+        if (!keyIds.has(code))
+            keyIds.set(code, keyIds.size + 1);
+        return keyIds.get(code);
+    }
+    const gameKey = /^(Arrow|Numpad)|^Space$/;
+    function key(e, down) {
+        if (boxes.length)
+            boxKey(e, down);
+        else if (gameKey.test(e.code))
+            e.preventDefault(); // the page never scrolls
+        push(down ? kind.KeyDown : kind.KeyUp, [keyId(e.code), e.repeat ? 1 : 0], e.code);
+    }
+    function listen() {
+        window.addEventListener("keydown", e => key(e, true), true);
+        window.addEventListener("keyup", e => key(e, false), true);
+        window.addEventListener("blur", () => push(kind.FocusLost));
+        window.addEventListener("focus", () => push(kind.FocusBack));
+        document.addEventListener("visibilitychange",
+                                  () => push(document.hidden ? kind.FocusLost : kind.FocusBack));
+        window.addEventListener("pointermove", e => {
+            const r = field.getBoundingClientRect();
+            push(kind.Pointer, [Math.floor((e.clientX - r.left) * field.width / r.width),
+                                Math.floor((e.clientY - r.top) * field.height / r.height)]);
+        });
+        field.addEventListener("wheel", e => {
+            e.preventDefault();
+            if (e.deltaY !== 0)
+                push(kind.Wheel, [e.deltaY < 0 ? 1 : -1]);
+        }, { passive: false });
+        for (const button of document.querySelectorAll("#pad button")) {
+            const index = Number(button.dataset.pad);
+            button.addEventListener("pointerdown", e => {
+                e.preventDefault();
+                button.setPointerCapture(e.pointerId);
+                button.classList.add("down");
+                push(kind.PadDown, [index]);
+            });
+            const up = e => {
+                if (!button.classList.contains("down"))
+                    return;
+                button.classList.remove("down");
+                const r = button.getBoundingClientRect();
+                const over = e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
+                push(kind.PadUp, [index, over ? 1 : 0]);
+            };
+            button.addEventListener("pointerup", up);
+            button.addEventListener("pointercancel", up);
+            button.addEventListener("contextmenu", e => e.preventDefault());
+        }
+        for (const picture of document.querySelectorAll("[data-click]"))
+            picture.addEventListener("click", () => {
+                if (!picture.classList.contains("disabled"))
+                    push(kind.Click, [], picture.dataset.click);
+            });
+    }
+
+    // --- The windows' parts ---
+    function showText(id, text) { document.getElementById(id).textContent = text; }
+    function showGauge(id, position, maximum) {
+        const gauge = document.getElementById(id);
+        gauge.max = maximum;
+        gauge.value = position;
+    }
+    function showItem(id, enabled, description) {
+        const picture = document.getElementById(id);
+        picture.classList.toggle("disabled", !enabled);
+        if (description)
+            picture.title = description;
+    }
+    function showWindow(id, visible) { document.getElementById(id).hidden = !visible; }
+
+    // --- Before the program starts ---
+    async function decode(url) {
+        const response = await fetch(url);
+        if (!response.ok)
+            return { state: 0 };
+        try {
+            const bitmap = await createImageBitmap(await response.blob(),
+                                                   { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const c = canvas.getContext("2d");
+            c.drawImage(bitmap, 0, 0);
+            return { state: 1, picture: { width: bitmap.width, height: bitmap.height,
+                                          data: c.getImageData(0, 0, bitmap.width, bitmap.height).data } };
+        } catch (error) {
+            return { state: -1 };
+        }
+    }
+    async function readTranslations() {
+        const response = await fetch("translation/crumblet_en.ts");
+        const xml = new DOMParser().parseFromString(await response.text(), "application/xml");
+        for (const c of xml.querySelectorAll("context")) {
+            const name = c.querySelector("name").textContent;
+            for (const m of c.querySelectorAll("message"))
+                translations.set(name + "\u0000" + m.querySelector("source").textContent,
+                                 m.querySelector("translation").textContent);
+        }
+    }
+    function translatePage(language) {
+        english = language === "en";
+        document.documentElement.lang = language;
+        for (const element of document.querySelectorAll("[data-tr]")) {
+            if (element.dataset.name)
+                element.setAttribute("aria-label", shown(element.dataset.tr, element.dataset.name));
+            if (element.dataset.text)
+                element.textContent = shown(element.dataset.tr, element.dataset.text);
+        }
+    }
+    function fit() {
+        const page = document.getElementById("page");
+        page.style.transform = "";
+        const scale = Math.min(window.innerWidth / page.offsetWidth, window.innerHeight / page.offsetHeight);
+        page.style.transform = "scale(" + scale + ")";
+    }
+    async function start() {
+        const loads = pictureNames.map(async name => {
+            const load = await decode("pictures/" + name + ".png");
+            if (load.picture)
+                pictures.set(name, load.picture);
+        });
+        loads.push((async () => {
+            const load = await decode("bimg.bmp");
+            files.set("bimg.bmp", load.state);
+            if (load.picture)
+                pictures.set("bimg.bmp", load.picture);
+        })());
+        loads.push(readTranslations());
+        await Promise.all(loads);
+        listen();
+        fit();
+        window.addEventListener("resize", fit);
+        field.focus();
+        const program = document.createElement("script");
+        program.src = "crumblet-web.js";
+        document.body.append(program);
+    }
+
+    return { wait, next, present, translation,
+             picture: name => pictures.get(name), fileState: name => files.get(name) ?? 0,
+             openBox, closeBox, showText, showGauge, showItem, showWindow, useLanguage: translatePage, start };
+})();
+
+var Module = {
+    preRun: [],
+    print: text => console.log(text),
+    printErr: text => console.error(text),
+};
+CrumbletPage.start();

@@ -1,0 +1,57 @@
+// Crumblet in the browser: the same rules and start-up as the desktop, through the page's ports.
+// The page has decoded the pictures and fetched the files beside it before this runs.
+#include "assembled_game.h"
+#include "page_boxes.h"
+#include "page_loop.h"
+#include "page_pictures.h"
+#include "page_texts.h"
+#include "page_windows.h"
+
+#include <emscripten.h>
+
+namespace crumblet {
+namespace {
+
+// Time from the page's performance.now(), counted from the start.
+class PageClock final : public Clock {
+public:
+    std::int64_t nowMs() const override { return static_cast<std::int64_t>(emscripten_get_now() - start_); }
+
+private:
+    double start_ = emscripten_get_now();
+};
+
+void play()
+{
+    const PageTexts texts;
+    PageClock clock;
+    const Pictures pictures = pagePictures();
+    PageBoxes* boxes = nullptr; // the game owns them; their loop is the program's
+    // TODO: a marker file beside the page (demonstration mode) and the game's recording.
+    LiveGame assembled({clock, [&boxes, &texts](Scheduler& scheduler) -> std::unique_ptr<Dialogs> {
+                            auto made = std::make_unique<PageBoxes>(scheduler, texts);
+                            boxes = made.get();
+                            return made;
+                        },
+                        clockSeed, readPageFile, false, nullptr},
+                       pictures);
+    Game& game = assembled.game();
+    PageLoop* loop = &boxes->loop();
+    loop->attach(game.runInput());
+    PageField field;
+    PageCursor cursor(*loop);
+    PageStatus status(assembled.status(), texts);
+    const AttachedPorts windows(game.ports, assembled.ports({&field, &cursor, nullptr}));
+    PageStartupWindows startup;
+    assembled.start(startup);
+    for (;;)
+        loop->turn();
+}
+
+} // namespace
+} // namespace crumblet
+
+int main()
+{
+    crumblet::play();
+}

@@ -1,0 +1,49 @@
+#include "page_windows.h"
+
+#include "page_calls.h"
+
+namespace crumblet {
+
+void PageField::present(const Surface& backBuffer, const std::vector<Rect>& changed)
+{
+    std::vector<int> rects;
+    rects.reserve(changed.size() * 4);
+    for (const Rect& r : changed)
+        rects.insert(rects.end(), {r.x, r.y, r.width, r.height});
+    crumblet_page_present(backBuffer.pixels.data(), backBuffer.width, rects.data(), static_cast<int>(changed.size()));
+}
+
+PageStatus::PageStatus(StatusWindowState& state, const PageTexts& texts)
+{
+    const std::pair<const char*, Observed<Text>*> labels[] = {
+        {"lebel", &state.lebel},   {"Label9", &state.Label9}, {"Label10", &state.Label10}, {"Label11", &state.Label11},
+        {"Label1", &state.Label1}, {"Label2", &state.Label2}, {"Label3", &state.Label3},   {"Label4", &state.Label4},
+        {"Label5", &state.Label5}, {"Label6", &state.Label6}, {"Label7", &state.Label7}};
+    for (const auto& [id, text] : labels)
+        watches_.push_back(text->watch(
+            [id = id, &texts](const Text& shown) { crumblet_page_show_text(id, texts.shown(shown).c_str()); }));
+    const std::pair<const char*, Gauge*> gauges[] = {{"tai", &state.tai}, {"pansp", &state.pansp}};
+    for (const auto& [id, gauge] : gauges) {
+        watches_.push_back(gauge->watchMaximum(
+            [id = id, gauge = gauge](int maximum) { crumblet_page_show_gauge(id, gauge->position(), maximum); }));
+        watches_.push_back(gauge->watchPosition(
+            [id = id, gauge = gauge](int position) { crumblet_page_show_gauge(id, position, gauge->maximum()); }));
+    }
+    const std::pair<const char*, ItemPictureState*> items[] = {{"it7", &state.it7}, {"it5", &state.it5},
+                                                               {"it6", &state.it6}, {"it8", &state.it8},
+                                                               {"it4", &state.it4}, {"it3", &state.it3},
+                                                               {"it1", &state.it1}};
+    for (const auto& [id, item] : items) {
+        const std::string description = item->description ? texts.shown(*item->description) : std::string();
+        watches_.push_back(item->enabled.watch([id = id, description](bool enabled) {
+            crumblet_page_show_item(id, enabled ? 1 : 0, description.c_str());
+        }));
+    }
+}
+
+void PageStartupWindows::showSplash() { crumblet_page_show_window("splash", 1); }
+void PageStartupWindows::showDemonstrationLine() { crumblet_page_show_window("demonstration", 1); }
+void PageStartupWindows::hideSplash() { crumblet_page_show_window("splash", 0); }
+void PageStartupWindows::showStatus() { crumblet_page_show_window("status", 1); }
+
+} // namespace crumblet

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "page_loop.h"
+#include "page_texts.h"
+#include "ports.h"
+#include "startup.h"
+#include "status_window_state.h"
+
+#include <vector>
+
+namespace crumblet {
+
+// The field: the composed frame drawn into the page's canvas, only the changed rectangles. The page
+// has no frame around it: its outer corner is the field's.
+class PageField final : public MainWindowPort {
+public:
+    int outerWidth() const override { return kClientWidth; }
+    Point outerPosition() const override { return {0, 0}; }
+    void present(const Surface& backBuffer, const std::vector<Rect>& changed) override;
+    void bringToFront() override {}
+};
+
+// The pointer over the page, in the field's pixels. A page cannot move it: where the rules put it
+// stands until it moves again.
+class PageCursor final : public CursorPort {
+public:
+    explicit PageCursor(PageLoop& loop) : loop_(loop) {}
+    Point position() const override { return loop_.pointer(); }
+    void moveTo(Point p) override { loop_.movePointer(p); }
+
+private:
+    PageLoop& loop_;
+};
+
+// The status window's texts, gauges and item pictures, shown on the page as the rules write them.
+class PageStatus {
+public:
+    PageStatus(StatusWindowState& state, const PageTexts& texts);
+
+private:
+    std::vector<Watch> watches_;
+};
+
+// Start-up's windows on the page.
+class PageStartupWindows final : public StartupWindows {
+public:
+    void showSplash() override;
+    void showDemonstrationLine() override;
+    void hideSplash() override;
+    void showStatus() override;
+};
+
+} // namespace crumblet
