@@ -110,9 +110,12 @@ end_game() {
   ((rc == $1)) || fail "exit status $rc, not $1; log: $(head -c 600 "$work/app.log")"
 }
 
+# The verification's lines, for a caller that reads them all. Run in a pipeline, a failure is said on
+# the error stream: the caller's grep would swallow it.
 verifies() {
-  local out
-  out=$(timeout 60 "$bin" --verify "$1") || fail "--verify $1 failed: $out"
+  local out rc=0
+  out=$(timeout 60 "$bin" --verify "$1" 2>&1) || rc=$?
+  ((rc == 0)) || { echo "FAIL --verify $1 exits $rc: $out" >&2; exit 1; }
   echo "$out"
 }
 
@@ -211,14 +214,14 @@ flight() {
   local first
   first=$(recordings)
   [[ $(wc -l <<<"$first") == 1 && -n $first ]] || fail "not one recording after a game: [$first]"
-  verifies "$first" | grep -q 'all equal' || fail "the game's recording does not verify as all equal"
+  verifies "$first" | grep 'all equal' >/dev/null || fail "the game's recording does not verify as all equal"
   echo "a game leaves $(basename "$first"), which verifies"
 
   local killed
   end_mid_game KILL
   killed=$(recordings | tail -1)
   [[ $killed != "$first" ]] || fail "the killed game left no recording of its own"
-  verifies "$killed" | grep -q 'ends early, without its end line' || fail "the killed game's recording does not verify"
+  verifies "$killed" | grep 'ends early, without its end line' >/dev/null || fail "the killed game's recording does not verify"
   echo "a killed game leaves $(basename "$killed"), which verifies up to the kill"
 
   local crashed
@@ -259,7 +262,7 @@ signals() {
     ((rc == 128 + number)) || fail "SIG$signal: exit $rc, not $((128 + number)); log: $(head -c 600 "$work/app.log")"
     last=$(tail -1 "$game")
     [[ $last == *' end' ]] || fail "SIG$signal: the recording does not end with its end: $last"
-    verifies "$game" | grep -q 'all equal' || fail "SIG$signal: the recording does not verify all equal"
+    verifies "$game" | grep 'all equal' >/dev/null || fail "SIG$signal: the recording does not verify all equal"
     echo "SIG$signal: exit $rc, $(basename "$game") ends with its end and verifies all equal"
   done
 
@@ -274,7 +277,7 @@ signals() {
   app=""
   ((rc == 143)) || fail "SIGTERM at the prompt: exit $rc, not 143; log: $(head -c 600 "$work/app.log")"
   game=$(recordings | tail -1)
-  verifies "$game" | grep -q 'all equal' || fail "SIGTERM at the prompt: the recording does not verify all equal"
+  verifies "$game" | grep 'all equal' >/dev/null || fail "SIGTERM at the prompt: the recording does not verify all equal"
   echo "SIGTERM at the prompt: exit 143, $(basename "$game") verifies all equal"
 }
 
@@ -292,7 +295,7 @@ overwrite() {
   walk
   end_game 0
   ! cmp -s "$old" "$src/tests/replay/golden.rec" || fail "--force left the old recording in place"
-  verifies "$old" | grep -q 'all equal' || fail "the game recorded over the old recording does not verify"
+  verifies "$old" | grep 'all equal' >/dev/null || fail "the game recorded over the old recording does not verify"
   [[ -z $(recordings) ]] || fail "--record --force also recorded in the folder"
   echo "--record --force: the game's own recording in its place, which verifies"
 }
@@ -530,7 +533,7 @@ in_use() {
   walk
   end_game 0
   [[ $(tail -1 "$long_rec") == *' end' ]] || fail "the long game's recording has no end"
-  verifies "$long_rec" | grep -q 'all equal' || fail "the long game's recording does not verify"
+  verifies "$long_rec" | grep 'all equal' >/dev/null || fail "the long game's recording does not verify"
   echo "21 games beside a long one: its recording kept while it played, whole, verifies all equal"
 }
 
