@@ -277,6 +277,9 @@ const CrumbletPage = (() => {
             if (load.picture)
                 pictures.set("bimg.bmp", load.picture);
         })());
+        // A marker file beside the page starts demonstration mode, as beside the desktop program.
+        loads.push(fetch("admin.key", { method: "HEAD" }).then(r => files.set("admin.key", r.ok ? 1 : 0),
+                                                               () => files.set("admin.key", 0)));
         loads.push(readTranslations());
         await Promise.all(loads);
         listen();

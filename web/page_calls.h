@@ -47,7 +47,7 @@ enum class PageEvent {
     Wheel = 7,       // notches, up positive
     Pointer = 8,     // x, y in the field's pixels
     BoxAnswer = 9,   // box id, 1 for OK; the typed text
-    Click = 10,      // the handler's name as text
+    Click = 10,      // the handler's name as the game writes it ("Form3.it1Click"), as text
 };
 
 } // namespace crumblet

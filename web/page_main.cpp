@@ -2,6 +2,7 @@
 // The page has decoded the pictures and fetched the files beside it before this runs.
 #include "assembled_game.h"
 #include "page_boxes.h"
+#include "page_calls.h"
 #include "page_loop.h"
 #include "page_pictures.h"
 #include "page_texts.h"
@@ -27,13 +28,13 @@ void play()
     PageClock clock;
     const Pictures pictures = pagePictures();
     PageBoxes* boxes = nullptr; // the game owns them; their loop is the program's
-    // TODO: a marker file beside the page (demonstration mode) and the game's recording.
+    // TODO: the game's recording.
     LiveGame assembled({clock, [&boxes, &texts](Scheduler& scheduler) -> std::unique_ptr<Dialogs> {
                             auto made = std::make_unique<PageBoxes>(scheduler, texts);
                             boxes = made.get();
                             return made;
                         },
-                        clockSeed, readPageFile, false, nullptr},
+                        clockSeed, readPageFile, crumblet_page_file_state(kMarkerFile) == 1, nullptr},
                        pictures);
     Game& game = assembled.game();
     PageLoop* loop = &boxes->loop();

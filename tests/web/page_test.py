@@ -1,0 +1,225 @@
+#!/usr/bin/python3
+"""The browser version end to end, in Debian's headless Chromium driven by python3-selenium.
+
+  page_test.py SITE   SITE: the folder scripts/build-web builds (build/web/site)
+
+Each case serves the folder, or a copy with a file taken away or added, from 127.0.0.1 and plays
+with real key and pointer input. What the page shows is read as a player sees it: the boxes' and
+the status window's texts, and the sprites found in the canvas's pixels.
+"""
+import functools
+import http.server
+import os
+import shutil
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = ""
+WAIT = 90 if os.environ.get("CI") else 45  # seconds; a 2-core machine shared with other builds
+
+# Finds a sprite in the field: the top-left corner of the first place where at least 90 % of the
+# picture's opaque (not pure black) pixels are in the canvas as they are in the picture, or null.
+FIND_SPRITE = """
+const [name, done] = [arguments[0], arguments[arguments.length - 1]];
+const image = new Image();
+image.onload = () => {
+    const pc = document.createElement('canvas');
+    pc.width = image.width; pc.height = image.height;
+    const p2 = pc.getContext('2d');
+    p2.drawImage(image, 0, 0);
+    const sprite = p2.getImageData(0, 0, image.width, image.height).data;
+    const field = document.getElementById('field');
+    const f = field.getContext('2d').getImageData(0, 0, field.width, field.height).data;
+    const opaque = [];
+    for (let i = 0; i < image.width * image.height; ++i)
+        if (sprite[4 * i] | sprite[4 * i + 1] | sprite[4 * i + 2])
+            opaque.push([i % image.width, Math.floor(i / image.width), sprite[4 * i], sprite[4 * i + 1], sprite[4 * i + 2]]);
+    const allowed = Math.floor(opaque.length / 10);
+    for (let y = 0; y + image.height <= field.height; ++y)
+        for (let x = 0; x + image.width <= field.width; ++x) {
+            let misses = 0;
+            for (const [px, py, r, g, b] of opaque) {
+                const at = 4 * ((y + py) * field.width + x + px);
+                if (f[at] !== r || f[at + 1] !== g || f[at + 2] !== b)
+                    if (++misses > allowed)
+                        break;
+            }
+            if (misses <= allowed)
+                return done([x, y]);
+        }
+    done(null);
+};
+image.src = 'pictures/' + name + '.png';
+"""
+
+
+class Server:
+    """Serves a folder on 127.0.0.1 on a free port."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def quit_quietly(driver):
+    try:
+        driver.quit()
+    except Exception:  # quit already
+        pass
+
+
+class PageTest(unittest.TestCase):
+    def open_page(self, languages="en-US,en", without=(), adding=()):
+        """The page in a fresh browser whose languages are `languages`, served from a copy of the
+        site without the files named in `without` and with empty files named in `adding`."""
+        folder = tempfile.mkdtemp(prefix="crumblet-site-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        for name in os.listdir(SITE):
+            if name not in without:
+                os.symlink(os.path.join(SITE, name), os.path.join(folder, name))
+        for name in adding:
+            open(os.path.join(folder, name), "w").close()
+        server = Server(folder)
+        self.addCleanup(server.close)
+        profile = tempfile.mkdtemp(prefix="crumblet-chromium-")
+        self.addCleanup(shutil.rmtree, profile, True)
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         "--no-first-run", "--disable-background-timer-throttling",
+                         "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows",
+                         "--window-size=1280,720", f"--user-data-dir={profile}",
+                         f"--lang={languages.split(',')[0]}"):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.addCleanup(quit_quietly, self.driver)
+        self.driver.set_script_timeout(WAIT)
+        self.driver.get(server.url)
+        self.assertEqual(self.driver.execute_script("return navigator.languages.join(',')"), languages)
+        return self.driver
+
+    def until(self, what, check):
+        try:
+            return WebDriverWait(self.driver, WAIT, poll_frequency=0.05).until(lambda d: check())
+        except TimeoutException:
+            self.fail(f"waited {WAIT} s for {what}")
+
+    def open_box(self):
+        """The newest open box: (caption, text)."""
+        return self.driver.execute_script(
+            "const b = [...document.querySelectorAll('dialog[open]')].pop();"
+            "return b ? [b.querySelector('h2').textContent, b.querySelector('p').textContent] : null;")
+
+    def box_captioned(self, caption):
+        return self.until(f"a box captioned {caption!r}",
+                          lambda: (box := self.open_box()) and box[0] == caption and box)
+
+    def text_of(self, element_id):
+        return self.driver.find_element(By.ID, element_id).text
+
+    def sprite(self, name):
+        return self.driver.execute_async_script(FIND_SPRITE, name)
+
+    def keys(self):
+        return ActionChains(self.driver)
+
+    def start_level(self, level, caption="Start level"):
+        self.box_captioned(caption)
+        self.keys().send_keys(str(level)).send_keys(Keys.RETURN).perform()
+        self.until("the prompt to close", lambda: self.open_box() is None)
+
+    def hold(self, key, seconds):
+        self.keys().key_down(key).pause(seconds).key_up(key).perform()
+
+    def test_language_is_the_first_the_game_speaks(self):
+        cases = [("en-US,en", "Start level", "Level: 1"), ("ja,en", "開始レベル設定", "レベル：1"),
+                 ("fr-FR,en-GB", "Start level", "Level: 1"), ("de,ja,en", "開始レベル設定", "レベル：1")]
+        for languages, caption, level in cases:
+            with self.subTest(languages=languages):
+                self.open_page(languages)
+                self.box_captioned(caption)
+                self.assertEqual(self.driver.find_element(By.ID, "lebel").get_attribute("textContent"), level)
+                self.driver.quit()
+
+    def test_the_prompt_takes_a_level_and_the_arrows_walk(self):
+        self.open_page()
+        self.start_level(3)
+        self.until("level 3 in the status window", lambda: self.text_of("lebel") == "Level: 3")
+        start = self.until("the player facing right", lambda: self.sprite("p1"))
+        self.hold(Keys.ARROW_RIGHT, 1.0)
+        moved = self.until("the player to stand still facing right", lambda: self.sprite("p1"))
+        self.assertGreater(moved[0], start[0] + 20, "walked right")
+        self.hold(Keys.ARROW_LEFT, 1.0)
+        back = self.until("the player facing left", lambda: self.sprite("p3"))
+        self.assertLess(back[0], moved[0] - 20, "walked left")
+
+    def test_a_missing_background_gives_the_error_box(self):
+        self.open_page(without={"bimg.bmp"})
+        caption, text = self.box_captioned("Crumblet")
+        self.assertIn('"bimg.bmp"', text)
+        self.assertIn("does not exist", text)
+        self.keys().send_keys(Keys.RETURN).perform()
+        self.box_captioned("Start level")
+
+    def test_a_space_held_through_the_catch_does_not_answer_the_clear_box(self):
+        self.open_page(adding={"admin.key"})
+        self.start_level(1)
+        field = self.driver.find_element(By.ID, "field")
+        self.keys().key_down(Keys.SPACE).perform()  # the mouth open, held through the catch
+        deadline = time.monotonic() + 4 * WAIT
+        net_until = 0.0
+        while (box := self.open_box()) is None:
+            self.assertLess(time.monotonic(), deadline, "no level-clear box")
+            if time.monotonic() >= net_until:
+                self.driver.find_element(By.ID, "it1").click()  # a net lasts 5 s
+                net_until = time.monotonic() + 5
+            bread = self.sprite("bread")
+            if bread is None:
+                continue
+            # The net's catching strip, its right 10 columns, well ahead of the bread and at its
+            # height: the handle end (the pointer) is 2 columns right of the net, 25 rows below its top.
+            r = self.driver.execute_script("const r = arguments[0].getBoundingClientRect();"
+                                           "return [r.left, r.top, r.width / 632, r.height / 453];", field)
+            x, y = bread[0] - 73, bread[1] + 1
+            if x < 0:
+                continue  # too near the left edge: it comes back from the right
+            actions = ActionBuilder(self.driver)
+            actions.pointer_action.move_to_location(int(r[0] + x * r[2]), int(r[1] + y * r[3]))
+            actions.perform()
+            time.sleep(0.8)  # the bread flies into the net
+        self.assertEqual(box, ["Level 1 cleared!!", "Level 1 cleared!!  "])
+        self.keys().key_up(Keys.SPACE).perform()  # let go inside the box
+        time.sleep(1)  # a while for a wrong answer to show
+        self.assertEqual(self.open_box(), box, "the box stays open")
+        self.keys().send_keys(Keys.RETURN).perform()
+        self.until("level 2", lambda: self.open_box() is None and self.text_of("lebel") == "Level: 2")
+
+
+if __name__ == "__main__":
+    SITE = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
