@@ -201,8 +201,10 @@ const CrumbletPage = (() => {
             button.addEventListener("contextmenu", e => e.preventDefault());
         }
         for (const picture of document.querySelectorAll("[data-click]"))
-            picture.addEventListener("click", () => {
-                if (!picture.classList.contains("disabled"))
+            picture.addEventListener("click", e => {
+                if (picture.type === "radio")
+                    e.preventDefault(); // checked as the rules select it
+                if (!picture.classList.contains("disabled") && !picture.disabled)
                     push(kind.Click, [], picture.dataset.click);
             });
     }
@@ -221,6 +223,13 @@ const CrumbletPage = (() => {
             picture.title = description;
     }
     function showWindow(id, visible) { document.getElementById(id).hidden = !visible; }
+    function enable(id, enabled) {
+        const element = document.getElementById(id);
+        element.disabled = !enabled;
+        for (const control of element.querySelectorAll("button, input"))
+            control.disabled = !enabled;
+    }
+    function check(id) { document.getElementById(id).checked = true; }
 
     // --- Before the program starts ---
     async function decode(url) {
@@ -293,7 +302,7 @@ const CrumbletPage = (() => {
 
     return { wait, next, present, translation,
              picture: name => pictures.get(name), fileState: name => files.get(name) ?? 0,
-             openBox, closeBox, showText, showGauge, showItem, showWindow, useLanguage: translatePage, start };
+             openBox, closeBox, showText, showGauge, showItem, showWindow, enable, check, useLanguage: translatePage, start };
 })();
 
 var Module = {

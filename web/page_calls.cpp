@@ -75,3 +75,7 @@ EM_JS(void, crumblet_page_show_item, (const char* id, int enabled, const char* d
 });
 
 EM_JS(void, crumblet_page_show_window, (const char* id, int shown), { CrumbletPage.showWindow(UTF8ToString(id), shown != 0); });
+
+EM_JS(void, crumblet_page_enable, (const char* id, int enabled), { CrumbletPage.enable(UTF8ToString(id), enabled != 0); });
+
+EM_JS(void, crumblet_page_check, (const char* id), { CrumbletPage.check(UTF8ToString(id)); });

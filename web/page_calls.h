@@ -31,6 +31,9 @@ void crumblet_page_show_text(const char* id, const char* text);
 void crumblet_page_show_gauge(const char* id, int position, int maximum);
 void crumblet_page_show_item(const char* id, int enabled, const char* description);
 void crumblet_page_show_window(const char* id, int shown);
+// A control, or every control of a group, clickable or not; a choice of a group selected.
+void crumblet_page_enable(const char* id, int enabled);
+void crumblet_page_check(const char* id);
 }
 
 namespace crumblet {

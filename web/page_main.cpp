@@ -42,7 +42,8 @@ void play()
     PageField field;
     PageCursor cursor(*loop);
     PageStatus status(assembled.status(), texts);
-    const AttachedPorts windows(game.ports, assembled.ports({&field, &cursor, nullptr}));
+    PageShop shop(game.shop.window, game.runInput());
+    const AttachedPorts windows(game.ports, assembled.ports({&field, &cursor, &shop}));
     PageStartupWindows startup;
     assembled.start(startup);
     for (;;)

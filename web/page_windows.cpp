@@ -13,6 +13,23 @@ void PageField::present(const Surface& backBuffer, const std::vector<Rect>& chan
     crumblet_page_present(backBuffer.pixels.data(), backBuffer.width, rects.data(), static_cast<int>(changed.size()));
 }
 
+PageShop::PageShop(ShopState& state, RunInput run) : state_(state), run_(std::move(run))
+{
+    watches_.push_back(state_.visible.watch([](bool v) { crumblet_page_show_window("shop", v ? 1 : 0); }));
+    watches_.push_back(state_.goldEnabled.watch([](bool v) { crumblet_page_enable("gold", v ? 1 : 0); }));
+    watches_.push_back(state_.diaEnabled.watch([](bool v) { crumblet_page_enable("dia", v ? 1 : 0); }));
+    watches_.push_back(state_.goodsEnabled.watch([](bool v) { crumblet_page_enable("ato", v ? 1 : 0); }));
+    watches_.push_back(
+        state_.selected.watch([](Payment p) { crumblet_page_check(p == Payment::gold ? "gold" : "dia"); }));
+}
+
+void PageShop::open()
+{
+    // Its show handler runs only when it was hidden.
+    if (!state_.visible.get())
+        run_({Handler::ShopFormShow});
+}
+
 PageStatus::PageStatus(StatusWindowState& state, const PageTexts& texts)
 {
     const std::pair<const char*, Observed<Text>*> labels[] = {

@@ -3,6 +3,7 @@
 #include "page_loop.h"
 #include "page_texts.h"
 #include "ports.h"
+#include "shop_rules.h"
 #include "startup.h"
 #include "status_window_state.h"
 
@@ -30,6 +31,19 @@ public:
 
 private:
     PageLoop& loop_;
+};
+
+// The shop beside the field: shown by the status window's pictures, its controls as the rules set
+// them, hidden by its OK button.
+class PageShop final : public ShopPort {
+public:
+    PageShop(ShopState& state, RunInput run);
+    void open() override;
+
+private:
+    ShopState& state_;
+    RunInput run_;
+    std::vector<Watch> watches_;
 };
 
 // The status window's texts, gauges and item pictures, shown on the page as the rules write them.

@@ -140,7 +140,7 @@ class PageTest(unittest.TestCase):
                           lambda: (box := self.open_box()) and box[0] == caption and box)
 
     def text_of(self, element_id):
-        return self.driver.find_element(By.ID, element_id).text
+        return self.driver.find_element(By.ID, element_id).get_attribute("textContent")
 
     def sprite(self, name):
         return self.driver.execute_async_script(FIND_SPRITE, name)
@@ -163,7 +163,7 @@ class PageTest(unittest.TestCase):
             with self.subTest(languages=languages):
                 self.open_page(languages)
                 self.box_captioned(caption)
-                self.assertEqual(self.driver.find_element(By.ID, "lebel").get_attribute("textContent"), level)
+                self.assertEqual(self.text_of("lebel"), level)
                 self.driver.quit()
 
     def test_the_prompt_takes_a_level_and_the_arrows_walk(self):
@@ -177,6 +177,24 @@ class PageTest(unittest.TestCase):
         self.hold(Keys.ARROW_LEFT, 1.0)
         back = self.until("the player facing left", lambda: self.sprite("p3"))
         self.assertLess(back[0], moved[0] - 20, "walked left")
+
+    def test_the_shop_opens_from_the_coin_and_the_diamond_and_buys(self):
+        self.open_page(adding={"admin.key"})  # five of everything
+        self.start_level(1)
+        shop = self.driver.find_element(By.ID, "shop")
+        self.driver.find_element(By.ID, "it5").click()  # the coin
+        self.until("the shop", shop.is_displayed)
+        self.assertEqual(shop.get_attribute("aria-label"), "Shop")
+        self.assertTrue(self.driver.find_element(By.ID, "gold").is_selected())
+        self.driver.find_element(By.ID, "ami").click()  # a net for a coin
+        self.until("a net bought", lambda: (self.text_of("Label7"), self.text_of("Label2")) == ("Net ×6", "Coin ×4"))
+        self.driver.find_element(By.ID, "Button1").click()
+        self.until("the shop to close", lambda: not shop.is_displayed())
+        self.driver.find_element(By.ID, "it7").click()  # the diamond
+        self.until("the shop paid in diamonds", lambda: shop.is_displayed()
+                   and self.driver.find_element(By.ID, "dia").is_selected())
+        self.driver.find_element(By.ID, "slow").click()  # ten slow items for a diamond
+        self.until("ten slow items bought", lambda: (self.text_of("Label4"), self.text_of("Label1")) == ("Slow ×15", "Diamond ×4"))
 
     def test_a_missing_background_gives_the_error_box(self):
         self.open_page(without={"bimg.bmp"})
