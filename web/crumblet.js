@@ -231,6 +231,91 @@ const CrumbletPage = (() => {
     }
     function check(id) { document.getElementById(id).checked = true; }
 
+    // --- Recordings, kept in the browser's storage ---
+    // The program writes the game's recording on its own file system; the page copies it into
+    // IndexedDB as it grows (every few seconds, and when the page is hidden or left), lists what is
+    // kept and offers each for download. Storage refused: said, and the game plays on.
+    const kept = new Map(); // name -> bytes, as stored
+    let database = null;
+    let recording = null; // { path, name }
+    function say(english_, japanese) {
+        document.getElementById("notice").textContent = english ? english_ : japanese;
+    }
+    function refused(error) {
+        error = error && error.name || String(error);
+        say("Recordings cannot be kept in this browser's storage (" + error + "); the game plays on.",
+            "このブラウザーの保存領域に記録を残せません (" + error + ")。ゲームは続けられます。");
+    }
+    function request(r) {
+        return new Promise((resolve, reject) => {
+            r.onsuccess = () => resolve(r.result);
+            r.onerror = () => reject(r.error);
+        });
+    }
+    async function openStorage() {
+        try {
+            const opening = indexedDB.open("crumblet", 1);
+            opening.onupgradeneeded = () => opening.result.createObjectStore("recordings", { keyPath: "name" });
+            database = await request(opening);
+            const all = await request(database.transaction("recordings").objectStore("recordings").getAll());
+            for (const r of all)
+                kept.set(r.name, r.data.byteLength);
+        } catch (error) {
+            database = null;
+            refused(error);
+        }
+    }
+    function store(mode) { return database.transaction("recordings", mode).objectStore("recordings"); }
+    async function keep() {
+        if (!database || !recording)
+            return;
+        try {
+            const data = Module.FS.readFile(recording.path);
+            if (kept.get(recording.name) === data.byteLength)
+                return;
+            await request(store("readwrite").put({ name: recording.name, data }));
+            kept.set(recording.name, data.byteLength);
+            listRecordings();
+        } catch (error) {
+            refused(error);
+        }
+    }
+    function forget(name) {
+        kept.delete(name);
+        if (database)
+            request(store("readwrite").delete(name)).catch(refused);
+        listRecordings();
+    }
+    function listRecordings() {
+        const list = document.getElementById("recording-list");
+        list.replaceChildren();
+        for (const name of [...kept.keys()].sort().reverse()) {
+            const item = document.createElement("li");
+            const link = document.createElement("a");
+            link.href = "#";
+            link.textContent = name;
+            link.addEventListener("click", async e => {
+                e.preventDefault();
+                await keep();
+                const saved = await request(store("readonly").get(name));
+                const a = document.createElement("a");
+                a.href = URL.createObjectURL(new Blob([saved.data], { type: "text/plain" }));
+                a.download = name;
+                a.click();
+                setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+            });
+            item.append(link);
+            list.append(item);
+        }
+    }
+    function record(path, name) {
+        recording = { path, name };
+        setInterval(keep, 3000);
+        document.addEventListener("visibilitychange", () => { if (document.hidden) keep(); });
+        window.addEventListener("pagehide", keep);
+    }
+    function recordings() { return [...kept].map(([name, bytes]) => name + "\t" + bytes + "\n").join(""); }
+
     // --- Before the program starts ---
     async function decode(url) {
         const response = await fetch(url);
@@ -290,8 +375,10 @@ const CrumbletPage = (() => {
         loads.push(fetch("admin.key", { method: "HEAD" }).then(r => files.set("admin.key", r.ok ? 1 : 0),
                                                                () => files.set("admin.key", 0)));
         loads.push(readTranslations());
+        loads.push(openStorage());
         await Promise.all(loads);
         listen();
+        listRecordings();
         fit();
         window.addEventListener("resize", fit);
         field.focus();
@@ -302,7 +389,7 @@ const CrumbletPage = (() => {
 
     return { wait, next, present, translation,
              picture: name => pictures.get(name), fileState: name => files.get(name) ?? 0,
-             openBox, closeBox, showText, showGauge, showItem, showWindow, enable, check, useLanguage: translatePage, start };
+             openBox, closeBox, showText, showGauge, showItem, showWindow, enable, check, recordings, record, forget, useLanguage: translatePage, start };
 })();
 
 var Module = {

@@ -79,3 +79,17 @@ EM_JS(void, crumblet_page_show_window, (const char* id, int shown), { CrumbletPa
 EM_JS(void, crumblet_page_enable, (const char* id, int enabled), { CrumbletPage.enable(UTF8ToString(id), enabled != 0); });
 
 EM_JS(void, crumblet_page_check, (const char* id), { CrumbletPage.check(UTF8ToString(id)); });
+
+EM_JS(char*, crumblet_page_recordings, (), {
+    const listing = CrumbletPage.recordings();
+    const size = lengthBytesUTF8(listing) + 1;
+    const at = _malloc(size);
+    stringToUTF8(listing, at, size);
+    return at;
+});
+
+EM_JS(void, crumblet_page_record, (const char* path, const char* name), {
+    CrumbletPage.record(UTF8ToString(path), UTF8ToString(name));
+});
+
+EM_JS(void, crumblet_page_forget_recording, (const char* name), { CrumbletPage.forget(UTF8ToString(name)); });

@@ -31,6 +31,11 @@ void crumblet_page_show_text(const char* id, const char* text);
 void crumblet_page_show_gauge(const char* id, int position, int maximum);
 void crumblet_page_show_item(const char* id, int enabled, const char* description);
 void crumblet_page_show_window(const char* id, int shown);
+// The recordings kept in the browser's storage, "name<TAB>bytes" a line, taken with malloc.
+char* crumblet_page_recordings();
+// The game's recording is written at path: the page keeps it by its name as it grows.
+void crumblet_page_record(const char* path, const char* name);
+void crumblet_page_forget_recording(const char* name);
 // A control, or every control of a group, clickable or not; a choice of a group selected.
 void crumblet_page_enable(const char* id, int enabled);
 void crumblet_page_check(const char* id);

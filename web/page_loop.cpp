@@ -23,6 +23,8 @@ std::optional<BoxAnswer> PageLoop::turnFor(int box)
     const std::optional<std::int64_t> due = scheduler_.nextDue();
     const double wait =
         due ? static_cast<double>(std::max<std::int64_t>(*due - scheduler_.clock().nowMs(), 0)) : -1.0;
+    if (beforeSleep_)
+        beforeSleep_();
     crumblet_page_wait(wait);
     std::optional<BoxAnswer> answer = take(box);
     if (answer)

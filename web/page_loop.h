@@ -5,6 +5,7 @@
 #include "input.h"
 #include "scheduler.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
 
     // Where the game's input goes, once the game exists.
     void attach(RunInput run);
+    // Told before every sleep: what the program wrote is to be seen by the page then.
+    void beforeSleep(std::function<void()> told) { beforeSleep_ = std::move(told); }
     // One turn of the main loop.
     void turn() { turnFor(0); }
     // One turn inside the box of that id: its answer, once the page gave it.
@@ -45,6 +48,7 @@ private:
 
     Scheduler& scheduler_;
     RunInput run_;
+    std::function<void()> beforeSleep_;
     HeldCodes held_;
     int boxesOpen_ = 0;
     int padHeld_ = -1;

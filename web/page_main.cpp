@@ -5,6 +5,7 @@
 #include "page_calls.h"
 #include "page_loop.h"
 #include "page_pictures.h"
+#include "page_recording.h"
 #include "page_texts.h"
 #include "page_windows.h"
 
@@ -28,17 +29,18 @@ void play()
     PageClock clock;
     const Pictures pictures = pagePictures();
     PageBoxes* boxes = nullptr; // the game owns them; their loop is the program's
-    // TODO: the game's recording.
+    PageRecording recording;
     LiveGame assembled({clock, [&boxes, &texts](Scheduler& scheduler) -> std::unique_ptr<Dialogs> {
                             auto made = std::make_unique<PageBoxes>(scheduler, texts);
                             boxes = made.get();
                             return made;
                         },
-                        clockSeed, readPageFile, crumblet_page_file_state(kMarkerFile) == 1, nullptr},
+                        clockSeed, readPageFile, crumblet_page_file_state(kMarkerFile) == 1, recording.writer()},
                        pictures);
     Game& game = assembled.game();
     PageLoop* loop = &boxes->loop();
     loop->attach(game.runInput());
+    loop->beforeSleep([&recording] { recording.flush(); });
     PageField field;
     PageCursor cursor(*loop);
     PageStatus status(assembled.status(), texts);

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The browser version end to end, in Debian's headless Chromium driven by python3-selenium.
 
-  page_test.py SITE   SITE: the folder scripts/build-web builds (build/web/site)
+  page_test.py SITE   SITE: the folder scripts/build-web builds (build/web/site); CRUMBLET_VERIFY
+                      names the desktop's crumblet-verify, which checks a recording made in the page
 
 Each case serves the folder, or a copy with a file taken away or added, from 127.0.0.1 and plays
 with real key and pointer input. What the page shows is read as a player sees it: the boxes' and
@@ -11,6 +12,7 @@ import functools
 import http.server
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -27,6 +29,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 SITE = ""
+VERIFY = os.environ.get("CRUMBLET_VERIFY", "")  # the desktop's crumblet-verify, for the page's recordings
 WAIT = 90 if os.environ.get("CI") else 45  # seconds; a 2-core machine shared with other builds
 
 # Finds a sprite in the field: the top-left corner of the first place where at least 90 % of the
@@ -115,7 +118,11 @@ class PageTest(unittest.TestCase):
                          "--window-size=1280,720", f"--user-data-dir={profile}",
                          f"--lang={languages.split(',')[0]}"):
             options.add_argument(argument)
-        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
+        self.downloads = tempfile.mkdtemp(prefix="crumblet-downloads-")
+        self.addCleanup(shutil.rmtree, self.downloads, True)
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages,
+                                                  "download.default_directory": self.downloads,
+                                                  "download.prompt_for_download": False})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.addCleanup(quit_quietly, self.driver)
         self.driver.set_script_timeout(WAIT)
@@ -195,6 +202,26 @@ class PageTest(unittest.TestCase):
                    and self.driver.find_element(By.ID, "dia").is_selected())
         self.driver.find_element(By.ID, "slow").click()  # ten slow items for a diamond
         self.until("ten slow items bought", lambda: (self.text_of("Label4"), self.text_of("Label1")) == ("Slow ×15", "Diamond ×4"))
+
+    def test_a_recording_downloaded_from_the_page_verifies(self):
+        self.open_page()
+        self.start_level(2)
+        self.hold(Keys.ARROW_RIGHT, 0.5)
+        self.hold(Keys.SPACE, 0.3)
+        time.sleep(4)  # a few seconds of play, kept as the page keeps them
+        link = self.until("the game's recording listed",
+                          lambda: self.driver.find_elements(By.CSS_SELECTOR, "#recording-list a"))[0]
+        name = link.text
+        self.assertRegex(name, r"^\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.\d{3}Z\.rec$")
+        link.click()
+        path = os.path.join(self.downloads, name)
+        self.until("the download", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+        if not VERIFY:
+            self.skipTest("no crumblet-verify given")
+        verdict = subprocess.run([VERIFY, path], capture_output=True, text=True, timeout=WAIT)
+        self.assertEqual(verdict.returncode, 0, verdict.stdout + verdict.stderr)
+        self.assertIn("level 2", verdict.stdout)
+        self.assertTrue(verdict.stdout.rstrip().endswith("all equal"), verdict.stdout)
 
     def test_a_missing_background_gives_the_error_box(self):
         self.open_page(without={"bimg.bmp"})
