@@ -216,12 +216,26 @@ class PageTest(unittest.TestCase):
         link.click()
         path = os.path.join(self.downloads, name)
         self.until("the download", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
-        if not VERIFY:
-            self.skipTest("no crumblet-verify given")
+        self.assertTrue(VERIFY, "CRUMBLET_VERIFY names no crumblet-verify")
         verdict = subprocess.run([VERIFY, path], capture_output=True, text=True, timeout=WAIT)
         self.assertEqual(verdict.returncode, 0, verdict.stdout + verdict.stderr)
         self.assertIn("level 2", verdict.stdout)
         self.assertTrue(verdict.stdout.rstrip().endswith("all equal"), verdict.stdout)
+
+    def test_a_pad_button_held_by_touch_walks_and_let_go_stops(self):
+        self.open_page()
+        self.start_level(3)
+        start = self.until("the player facing right", lambda: self.sprite("p1"))
+        button = self.driver.find_element(By.CSS_SELECTOR, '#pad [aria-label="Walk right"]')
+        r = self.driver.execute_script("const r = arguments[0].getBoundingClientRect();"
+                                       "return [r.left + r.width / 2, r.top + r.height / 2];", button)
+        touch = {"touchPoints": [{"x": r[0], "y": r[1]}]}
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", **touch})
+        self.until("the player walking right", lambda: (p := self.sprite("p1")) and p[0] > start[0] + 40)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        stopped = self.until("the player to stop", lambda: (a := self.sprite("p1")) and a == self.sprite("p1") and a)
+        time.sleep(1)  # a while for a walk that goes on to show
+        self.assertEqual(self.sprite("p1"), stopped)
 
     def test_a_missing_background_gives_the_error_box(self):
         self.open_page(without={"bimg.bmp"})
