@@ -80,7 +80,8 @@ const CrumbletPage = (() => {
         if (boxKind === "input") {
             input = document.createElement("input");
             input.type = "text";
-            input.maxLength = maxLength;
+            if (maxLength > 0)
+                input.maxLength = maxLength;
             input.setAttribute("aria-label", text);
             dialog.append(input);
         }
@@ -95,13 +96,18 @@ const CrumbletPage = (() => {
             buttons.append(cancel);
         }
         dialog.append(buttons);
-        const box = { id, dialog, input, pressed: new Set(), answered: false };
+        // A replayed box shows what the game showed and answers nothing.
+        const replayed = maxLength < 0;
+        for (const control of dialog.querySelectorAll("button, input"))
+            control.disabled = replayed;
+        const box = { id, dialog, input, pressed: new Set(), answered: replayed };
         ok.addEventListener("click", () => answer(box, true));
         dialog.addEventListener("cancel", e => e.preventDefault()); // Escape is taken below
         document.body.append(dialog);
         boxes.push(box);
         dialog.showModal();
-        (input || ok).focus();
+        if (!replayed)
+            (input || ok).focus();
         return id;
     }
     function answer(box, accepted) {
@@ -200,6 +206,16 @@ const CrumbletPage = (() => {
             button.addEventListener("pointercancel", up);
             button.addEventListener("contextmenu", e => e.preventDefault());
         }
+        document.getElementById("open-recording").addEventListener("change", e => {
+            if (e.target.files.length)
+                openRecording(e.target.files[0]);
+        });
+        window.addEventListener("dragover", e => e.preventDefault());
+        window.addEventListener("drop", e => {
+            e.preventDefault();
+            if (e.dataTransfer.files.length)
+                openRecording(e.dataTransfer.files[0]);
+        });
         for (const picture of document.querySelectorAll("[data-click]"))
             picture.addEventListener("click", e => {
                 if (picture.type === "radio")
@@ -238,12 +254,12 @@ const CrumbletPage = (() => {
     const kept = new Map(); // name -> bytes, as stored
     let database = null;
     let recording = null; // { path, name }
-    function say(english_, japanese) {
+    function tell(english_, japanese) {
         document.getElementById("notice").textContent = english ? english_ : japanese;
     }
     function refused(error) {
         error = error && error.name || String(error);
-        say("Recordings cannot be kept in this browser's storage (" + error + "); the game plays on.",
+        tell("Recordings cannot be kept in this browser's storage (" + error + "); the game plays on.",
             "このブラウザーの保存領域に記録を残せません (" + error + ")。ゲームは続けられます。");
     }
     function request(r) {
@@ -316,6 +332,31 @@ const CrumbletPage = (() => {
     }
     function recordings() { return [...kept].map(([name, bytes]) => name + "\t" + bytes + "\n").join(""); }
 
+    // --- A recording opened or dropped on the page: replayed by the program on the next load ---
+    const openedKey = "crumblet-opened-recording";
+    async function openRecording(file) {
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        let latin1 = "";
+        for (let i = 0; i < bytes.length; i += 8192)
+            latin1 += String.fromCharCode(...bytes.subarray(i, i + 8192));
+        await keep();
+        sessionStorage.setItem(openedKey, JSON.stringify({ name: file.name.replace(/[\/]/g, "_"), latin1 }));
+        location.reload();
+    }
+    function takeOpenedRecording() {
+        const opened = sessionStorage.getItem(openedKey);
+        if (opened === null)
+            return;
+        sessionStorage.removeItem(openedKey);
+        const { name, latin1 } = JSON.parse(opened);
+        const bytes = Uint8Array.from(latin1, c => c.charCodeAt(0));
+        Module.preRun.push(() => {
+            Module.FS.mkdir("/opened");
+            Module.FS.writeFile("/opened/" + name, bytes);
+        });
+    }
+    function say(lines) { document.getElementById("notice").textContent = lines; }
+
     // --- Before the program starts ---
     async function decode(url) {
         const response = await fetch(url);
@@ -379,6 +420,7 @@ const CrumbletPage = (() => {
         await Promise.all(loads);
         listen();
         listRecordings();
+        takeOpenedRecording();
         fit();
         window.addEventListener("resize", fit);
         field.focus();
@@ -389,7 +431,7 @@ const CrumbletPage = (() => {
 
     return { wait, next, present, translation,
              picture: name => pictures.get(name), fileState: name => files.get(name) ?? 0,
-             openBox, closeBox, showText, showGauge, showItem, showWindow, enable, check, recordings, record, forget, useLanguage: translatePage, start };
+             openBox, closeBox, showText, showGauge, showItem, showWindow, enable, check, recordings, record, forget, say, useLanguage: translatePage, start };
 })();
 
 var Module = {

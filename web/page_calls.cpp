@@ -93,3 +93,5 @@ EM_JS(void, crumblet_page_record, (const char* path, const char* name), {
 });
 
 EM_JS(void, crumblet_page_forget_recording, (const char* name), { CrumbletPage.forget(UTF8ToString(name)); });
+
+EM_JS(void, crumblet_page_say, (const char* lines), { CrumbletPage.say(UTF8ToString(lines)); });

@@ -23,7 +23,8 @@ char* crumblet_page_translation(const char* context, const char* source);
 char* crumblet_page_languages();
 // The page's own texts shown in the language chosen ("ja", "en").
 void crumblet_page_use_language(const char* language);
-// Shows a box; its answer comes queued with the id returned.
+// Shows a box; its answer comes queued with the id returned. A maxLength of -1: a replayed box,
+// which answers nothing.
 int crumblet_page_open_box(const char* kind, int error, const char* caption, const char* text, int maxLength);
 void crumblet_page_close_box(int id);
 // The windows' parts: a text shown, a gauge, an item picture's state, a window shown or hidden.
@@ -36,6 +37,8 @@ char* crumblet_page_recordings();
 // The game's recording is written at path: the page keeps it by its name as it grows.
 void crumblet_page_record(const char* path, const char* name);
 void crumblet_page_forget_recording(const char* name);
+// Says lines on the page (a replay's verdict).
+void crumblet_page_say(const char* lines);
 // A control, or every control of a group, clickable or not; a choice of a group selected.
 void crumblet_page_enable(const char* id, int enabled);
 void crumblet_page_check(const char* id);

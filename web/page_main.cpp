@@ -6,10 +6,13 @@
 #include "page_loop.h"
 #include "page_pictures.h"
 #include "page_recording.h"
+#include "page_replay.h"
 #include "page_texts.h"
 #include "page_windows.h"
 
 #include <emscripten.h>
+
+#include <filesystem>
 
 namespace crumblet {
 namespace {
@@ -23,9 +26,18 @@ private:
     double start_ = emscripten_get_now();
 };
 
-void play()
+// A recording the player opened, which the page puts in this folder, by its own name, before the
+// program starts; none when there is nothing there.
+std::string openedRecording()
 {
-    const PageTexts texts;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/opened", ignored))
+        return entry.path().string();
+    return {};
+}
+
+void play(const PageTexts& texts)
+{
     PageClock clock;
     const Pictures pictures = pagePictures();
     PageBoxes* boxes = nullptr; // the game owns them; their loop is the program's
@@ -57,5 +69,8 @@ void play()
 
 int main()
 {
-    crumblet::play();
+    const crumblet::PageTexts texts;
+    const std::string opened = crumblet::openedRecording();
+    if (opened.empty() || !crumblet::replayInPage(opened, texts))
+        crumblet::play(texts);
 }

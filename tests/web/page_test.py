@@ -29,6 +29,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 SITE = ""
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 VERIFY = os.environ.get("CRUMBLET_VERIFY", "")  # the desktop's crumblet-verify, for the page's recordings
 WAIT = 90 if os.environ.get("CI") else 45  # seconds; a 2-core machine shared with other builds
 
@@ -236,6 +237,37 @@ class PageTest(unittest.TestCase):
         stopped = self.until("the player to stop", lambda: (a := self.sprite("p1")) and a == self.sprite("p1") and a)
         time.sleep(1)  # a while for a walk that goes on to show
         self.assertEqual(self.sprite("p1"), stopped)
+
+    def notice(self):
+        return self.driver.find_element(By.ID, "notice").get_attribute("textContent")
+
+    def open_recording(self, path):
+        self.driver.find_element(By.ID, "open-recording").send_keys(path)
+
+    def test_the_golden_recording_opened_in_the_page_replays_to_its_end(self):
+        self.open_page()
+        self.box_captioned("Start level")
+        golden = os.path.join(TOP, "tests", "replay", "golden_clear.rec")
+        self.open_recording(golden)
+        # Replayed at the recorded pace: 91 s of play.
+        verdict = WebDriverWait(self.driver, 120 + WAIT, poll_frequency=0.5).until(
+            lambda d: "replayed" in self.notice() and self.notice())
+        self.assertRegex(verdict, r"^/opened/golden_clear\.rec: 91\.3 s of game time replayed, level 30, 93 digests compared, "
+                                  r"all equal\n$")
+
+    def test_a_damaged_recording_is_refused_and_the_page_goes_on(self):
+        self.open_page()
+        self.box_captioned("Start level")
+        with open(os.path.join(TOP, "tests", "replay", "golden_clear.rec"), "rb") as golden:
+            lines = golden.read().split(b"\n")
+        lines[5] = b"this line is no event"
+        damaged = os.path.join(self.downloads, "damaged.rec")
+        with open(damaged, "wb") as out:
+            out.write(b"\n".join(lines))
+        self.open_recording(damaged)
+        said = self.until("the refusal", lambda: self.notice())
+        self.assertEqual(said, '/opened/damaged.rec:6: the time "this" is not one\n')
+        self.box_captioned("Start level")
 
     def test_a_missing_background_gives_the_error_box(self):
         self.open_page(without={"bimg.bmp"})
