@@ -2,6 +2,8 @@
 
 #include "picture.h"
 
+#include <functional>
+
 namespace crumblet {
 
 // The main window's pictures, loaded once and kept for the whole run.
@@ -15,5 +17,9 @@ struct Pictures {
     Picture bigami;            // the net
     Picture saku;              // the fence
 };
+
+// Every picture, each loaded by the name of its file (assets/pictures/<name>.png): one list for
+// every front end, whatever decodes the files.
+Pictures loadPictures(const std::function<Picture(const char* name)>& load);
 
 } // namespace crumblet
