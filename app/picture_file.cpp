@@ -1,5 +1,6 @@
 #include "picture_file.h"
 
+#include "picture_failure.h"
 #include "picture_resources.h"
 
 #include <QFile>
@@ -95,7 +96,7 @@ Text whyNotOpened(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return Text(gameText("GameText", "ファイルが見つかりません。"));
+        return pictureFileMissing();
     case ELOOP:
         return Text(gameText("GameText", "シンボリックリンクが循環しています。"));
     case EACCES:
@@ -112,8 +113,7 @@ PictureLoad readBitmapFile(const std::string& fileName)
 {
     const QString name = QString::fromStdString(fileName);
     const auto failure = [&fileName](Text why) {
-        return PictureLoad{std::nullopt,
-                           Text(gameText("GameText", "画像ファイル \"%1\" を開けません: %2"), {fileName, std::move(why)})};
+        return PictureLoad{std::nullopt, pictureNotOpened(fileName, std::move(why))};
     };
 
     // Not blocking: a named pipe would otherwise wait for a writer for ever.
@@ -156,7 +156,7 @@ PictureLoad readBitmapFile(const std::string& fileName)
         image.fill(0);
     }
     if (!reader.read(&image) || image.isNull())
-        return failure(Text(gameText("GameText", "ビットマップとして読み込めません。")));
+        return failure(pictureNotABitmap());
     return {toSurface(image), {}};
 }
 

@@ -1,6 +1,7 @@
 #include "page_pictures.h"
 
 #include "page_calls.h"
+#include "picture_failure.h"
 
 #include <cstdlib>
 #include <memory>
@@ -34,19 +35,14 @@ Pictures pagePictures() { return loadPictures(load); }
 
 PictureLoad readPageFile(const std::string& fileName)
 {
-    // TODO: the reasons below are the desktop reader's (app/picture_file.cpp); one home for both.
-    const auto failure = [&fileName](Text why) {
-        return PictureLoad{std::nullopt,
-                           Text(gameText("GameText", "画像ファイル \"%1\" を開けません: %2"), {fileName, std::move(why)})};
-    };
     switch (crumblet_page_file_state(fileName.c_str())) {
-    case 0: return failure(Text(gameText("GameText", "ファイルが見つかりません。")));
+    case 0: return {std::nullopt, pictureNotOpened(fileName, pictureFileMissing())};
     case 1: break;
-    default: return failure(Text(gameText("GameText", "ビットマップとして読み込めません。")));
+    default: return {std::nullopt, pictureNotOpened(fileName, pictureNotABitmap())};
     }
     std::optional<Surface> surface = pageSurface(fileName.c_str());
     if (!surface)
-        return failure(Text(gameText("GameText", "ビットマップとして読み込めません。")));
+        return {std::nullopt, pictureNotOpened(fileName, pictureNotABitmap())};
     return {std::move(surface), {}};
 }
 
