@@ -156,46 +156,58 @@ answer_box() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Fails unless the player went from $1 to $2 by one 10 px step per 100 ms held ($3 ms), give or take
-# the moments that the keys took to arrive.
+# Presses the key $1 down: held_from and held_since, the moments before the press was sent and after.
+key_down() {
+  held_from=$(now_ms)
+  timeout 5 xdotool keydown "$1"
+  held_since=$(now_ms)
+}
+# Lets the key $1 go: held_min and held_max, the least and the most time it can have been held (ms).
+# A loaded machine takes its time to start xdotool; that time counts as held or not.
+key_up() {
+  local before=$(now_ms)
+  timeout 5 xdotool keyup "$1"
+  held_min=$((before - held_since)) held_max=$(($(now_ms) - held_from))
+}
+
+# Fails unless the player went from $1 to $2 by one 10 px step per 100 ms held (held_min to held_max
+# ms), give or take the moments that the keys took to arrive.
 expect_walk() {
-  local from=$1 to=$2 held=$3 dir=$4 steps
+  local from=$1 to=$2 dir=$3 steps
   steps=$(((to - from) * dir / 10))
-  ((steps >= held / 100 - 3 && steps <= held / 100 + 2)) ||
-    fail "$held ms on the key moved the player $steps steps, from $from to $to"
+  ((steps >= held_min / 100 - 3 && steps <= held_max / 100 + 2)) ||
+    fail "$held_min to $held_max ms on the key moved the player $steps steps, from $from to $to"
 }
 
 # Keypad 6 (or the key $1) held for a second from where the player stands ($left): it must walk right
 # by the steps of the time held. Sets start, left, picture and held.
 walk_right() {
   start=$left
-  t0=$(now_ms)
-  timeout 5 xdotool keydown "${1:-KP_6}"
+  key_down "${1:-KP_6}"
   sleep 1
-  timeout 5 xdotool keyup "${1:-KP_6}"
-  held=$(($(now_ms) - t0))
+  key_up "${1:-KP_6}"
+  held=$held_max
   sleep 0.3
   find_player
-  expect_walk "$start" "$left" "$held" 1
+  expect_walk "$start" "$left" 1
 }
 
 walk() {
-  local start left picture t0 held
+  local start left picture held
   find_player
   [[ $left == 146 && $picture == p1 ]] || fail "the player stands at $left as $picture, not at 146 as p1"
   walk_right
   echo "keypad 6 held $held ms: from $start to $left"
   start=$left
-  t0=$(now_ms)
-  timeout 5 xdotool keydown KP_4
+  key_down KP_4
   sleep 0.5
   find_player
   [[ $picture == p3 ]] || fail "walking left the player shows $picture, not p3"
-  timeout 5 xdotool keyup KP_4
-  held=$(($(now_ms) - t0))
+  key_up KP_4
+  held=$held_max
   sleep 0.3
   find_player
-  expect_walk "$start" "$left" "$held" -1
+  expect_walk "$start" "$left" -1
   [[ $picture == p1 ]] || fail "after walking left the player shows $picture, not p1"
   echo "keypad 4 held $held ms: from $start to $left, facing left while walking"
 }

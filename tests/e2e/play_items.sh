@@ -129,13 +129,11 @@ stun() {
   pad_enabled yes --wait 2 || fail "the pad was not enabled again after the stun"
   find_player
   [[ $left == 146 ]] || fail "keypad 6 held during the stun walked the player to $left"
-  t0=$(now_ms)
-  timeout 5 xdotool keydown KP_6
+  key_down KP_6
   sleep 1
-  timeout 5 xdotool keyup KP_6
-  held=$(($(now_ms) - t0))
+  key_up KP_6
   sleep 0.8 # a frame comes only every 700 ms while the breads are slowed down
   find_player
-  expect_walk 146 "$left" "$held" 1
+  expect_walk 146 "$left" 1
   echo "after the stun keypad 6 walks again: to $left"
 }
