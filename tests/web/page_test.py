@@ -171,7 +171,7 @@ class PageTest(unittest.TestCase):
             with self.subTest(languages=languages):
                 self.open_page(languages)
                 self.box_captioned(caption)
-                self.assertEqual(self.text_of("lebel"), level)
+                self.until(f"the status window's level as {level!r}", lambda: self.text_of("lebel") == level)
                 self.driver.quit()
 
     def test_the_prompt_takes_a_level_and_the_arrows_walk(self):
