@@ -12,6 +12,11 @@ struct WindowPlacement {
     int statusLeft; // the status window keeps its top
 };
 
+// The windows' designed sizes, and where the status window starts: start-up keeps its top.
+constexpr Size kSplashSize{468, 119};
+constexpr Size kStatusSize{170, 261};
+constexpr Point kStatusStart{191, 187};
+
 WindowPlacement placeWindows(Size screen, Size splash, Size main, int statusWidth);
 
 } // namespace crumblet

@@ -2,6 +2,7 @@
 
 #include "key_bindings.h"
 #include "key_identity.h"
+#include "pad_buttons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -147,29 +148,15 @@ bool PlayerInput::mouse(QObject* watched, QEvent* event)
 void PlayerInput::padPress(int index)
 {
     pad_[static_cast<std::size_t>(index)]->setDown(true);
-    switch (index) {
-    case 0: run_({Handler::SpeedButton1MouseDown}); break;
-    case 1: run_({Handler::SpeedButton2MouseDown}); break;
-    case 2: run_({Handler::SpeedButton3MouseDown}); break;
-    case 4: run_({Handler::SpeedButton4MouseDown}); break; // the eat button SpeedButton5
-    default: break;                                           // down acts on its click
-    }
+    if (const std::optional<Handler> handler = padPressHandler(index))
+        run_({*handler});
 }
 
 void PlayerInput::padRelease(int index, bool overButtonWithPrimary)
 {
     pad_[static_cast<std::size_t>(index)]->setDown(false);
-    switch (index) {
-    case 0: run_({Handler::SpeedButton1MouseUp}); break;
-    case 1: run_({Handler::SpeedButton2MouseUp}); break;
-    case 2: run_({Handler::SpeedButton3MouseUp}); break;
-    case 3:
-        if (overButtonWithPrimary)
-            run_({Handler::SpeedButton4Click});
-        break;
-    case 4: run_({Handler::SpeedButton4MouseUp}); break;
-    default: break;
-    }
+    if (const std::optional<Handler> handler = padReleaseHandler(index, overButtonWithPrimary))
+        run_({*handler});
 }
 
 } // namespace crumblet

@@ -31,7 +31,7 @@ SplashWindow::SplashWindow(QWidget& mainWindow, QWidget& statusWindow)
     ui_->setupUi(this);
     move(314, 262); // until it is shown, which places it
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(468, 119);
+    setFixedSize(kSplashSize.width, kSplashSize.height);
     setAttribute(Qt::WA_StyledBackground);
     setPixelSize(ui_->Label1, 32);
     setPixelSize(ui_->Label2, 32);

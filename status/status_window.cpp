@@ -4,6 +4,7 @@
 #include "picture_resources.h"
 #include "picture_view.h"
 #include "ui_status_window.h"
+#include "window_placement.h"
 #include "window_system.h"
 
 #include <QCloseEvent>
@@ -47,14 +48,14 @@ StatusWindow::StatusWindow(StatusWindowState& state, RunInput run) : StatusWindo
 StatusWindow::StatusWindow(StatusWindowState& state) : ui_(std::make_unique<Ui::Form3>())
 {
     ui_->setupUi(this);
-    move(191, 187); // until start-up places it beside the others
+    move(kStatusStart.x, kStatusStart.y); // until start-up places it beside the others
     // Nothing here uses the keyboard: clicking a picture leaves the keys with the game window.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Never the active window, so the pictures' tool tips would never show otherwise.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     askForToolbarFrame(*this);
-    setFixedSize(170, 261);
+    setFixedSize(kStatusSize.width, kStatusSize.height);
     setAccessibleName(windowTitle());
     const std::pair<PictureView*, const char*> pictures[] = {{ui_->it7, "it7"}, {ui_->it5, "it5"}, {ui_->it6, "status_it6"},
                                                         {ui_->it8, "it8"}, {ui_->it4, "it4"}, {ui_->it3, "it3"},

@@ -283,4 +283,19 @@
         <translation>It cannot be read as a bitmap.</translation>
     </message>
 </context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>記録</source>
+        <translation>Recordings</translation>
+    </message>
+    <message>
+        <source>記録を再生:</source>
+        <translation>Replay a recording:</translation>
+    </message>
+    <message>
+        <source>このブラウザーの保存領域に記録を残せません (%1)。ゲームは続けられます。</source>
+        <translation>Recordings cannot be kept in this browser&apos;s storage (%1); the game plays on.</translation>
+    </message>
+</context>
 </TS>

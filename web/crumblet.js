@@ -186,11 +186,14 @@ const CrumbletPage = (() => {
             if (e.deltaY !== 0)
                 push(kind.Wheel, [e.deltaY < 0 ? 1 : -1]);
         }, { passive: false });
-        for (const button of document.querySelectorAll("#pad button")) {
+        for (const button of document.querySelectorAll("#Panel1 button")) {
             const index = Number(button.dataset.pad);
             button.addEventListener("pointerdown", e => {
                 e.preventDefault();
+                if (button.disabled || document.querySelector("#Panel1 button.down"))
+                    return; // one press at a time, none on a button the rules disabled
                 button.setPointerCapture(e.pointerId);
+                button.primary = e.button === 0;
                 button.classList.add("down");
                 push(kind.PadDown, [index]);
             });
@@ -199,7 +202,8 @@ const CrumbletPage = (() => {
                     return;
                 button.classList.remove("down");
                 const r = button.getBoundingClientRect();
-                const over = e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
+                const over = button.primary && e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top &&
+                             e.clientY < r.bottom;
                 push(kind.PadUp, [index, over ? 1 : 0]);
             };
             button.addEventListener("pointerup", up);
@@ -238,7 +242,11 @@ const CrumbletPage = (() => {
         if (description)
             picture.title = description;
     }
-    function showWindow(id, visible) { document.getElementById(id).hidden = !visible; }
+    function showWindow(id, visible) {
+        document.getElementById(id).hidden = !visible;
+        if (places.has(id) || id === "shop")
+            layout();
+    }
     function enable(id, enabled) {
         const element = document.getElementById(id);
         element.disabled = !enabled;
@@ -254,13 +262,14 @@ const CrumbletPage = (() => {
     const kept = new Map(); // name -> bytes, as stored
     let database = null;
     let recording = null; // { path, name }
-    function tell(english_, japanese) {
-        document.getElementById("notice").textContent = english ? english_ : japanese;
-    }
+    let storageError = "";
     function refused(error) {
-        error = error && error.name || String(error);
-        tell("Recordings cannot be kept in this browser's storage (" + error + "); the game plays on.",
-            "このブラウザーの保存領域に記録を残せません (" + error + ")。ゲームは続けられます。");
+        storageError = error && error.name || String(error);
+        sayRefused();
+    }
+    function sayRefused() {
+        if (storageError)
+            say(shown("Page", OwnTexts.storageRefused).replace("%1", storageError));
     }
     function request(r) {
         return new Promise((resolve, reject) => {
@@ -282,7 +291,14 @@ const CrumbletPage = (() => {
         }
     }
     function store(mode) { return database.transaction("recordings", mode).objectStore("recordings"); }
+    let keeping = 0; // a keep due, once a second at most while the game writes
+    function grew() {
+        if (!keeping)
+            keeping = setTimeout(keep, 1000);
+    }
     async function keep() {
+        clearTimeout(keeping);
+        keeping = 0;
         if (!database || !recording)
             return;
         try {
@@ -290,8 +306,10 @@ const CrumbletPage = (() => {
             if (kept.get(recording.name) === data.byteLength)
                 return;
             await request(store("readwrite").put({ name: recording.name, data }));
+            const listed = kept.has(recording.name);
             kept.set(recording.name, data.byteLength);
-            listRecordings();
+            if (!listed)
+                listRecordings();
         } catch (error) {
             refused(error);
         }
@@ -326,7 +344,6 @@ const CrumbletPage = (() => {
     }
     function record(path, name) {
         recording = { path, name };
-        setInterval(keep, 3000);
         document.addEventListener("visibilitychange", () => { if (document.hidden) keep(); });
         window.addEventListener("pagehide", keep);
     }
@@ -387,6 +404,9 @@ const CrumbletPage = (() => {
     function translatePage(language) {
         english = language === "en";
         document.documentElement.lang = language;
+        showText("recordings-heading", shown("Page", OwnTexts.recordings));
+        showText("open-recording-label", shown("Page", OwnTexts.replay));
+        sayRefused();
         for (const element of document.querySelectorAll("[data-tr]")) {
             if (element.dataset.name)
                 element.setAttribute("aria-label", shown(element.dataset.tr, element.dataset.name));
@@ -394,11 +414,41 @@ const CrumbletPage = (() => {
                 element.textContent = shown(element.dataset.tr, element.dataset.text);
         }
     }
-    function fit() {
+    // Where each window goes, from the field's top-left corner: the field itself, the windows the
+    // program places as the desktop does, the recordings under the status window and the shop under
+    // the field, where it hides nothing. The whole is scaled to the viewport.
+    const places = new Map([["game", [0, 0]]]);
+    const gap = 8;
+    function place(id, x, y) {
+        places.set(id, [x, y]);
+        layout();
+    }
+    function layout() {
+        const status = places.get("status");
+        if (status) {
+            const element = document.getElementById("status");
+            const top = status[1] + element.offsetHeight + gap;
+            places.set("recordings", [status[0], top]);
+            document.getElementById("recordings").style.height = Math.max(field.height - top, 120) + "px";
+        }
+        places.set("shop", [0, field.height + gap]);
+        let [left, top, right, bottom] = [Infinity, Infinity, -Infinity, -Infinity];
+        for (const [id, [x, y]] of places) {
+            const element = document.getElementById(id);
+            element.style.left = x + "px";
+            element.style.top = y + "px";
+            if (getComputedStyle(element).display === "none")
+                continue;
+            [left, top] = [Math.min(left, x), Math.min(top, y)];
+            [right, bottom] = [Math.max(right, x + element.offsetWidth), Math.max(bottom, y + element.offsetHeight)];
+        }
+        const [width, height] = [right - left + 2 * gap, bottom - top + 2 * gap];
+        const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
         const page = document.getElementById("page");
-        page.style.transform = "";
-        const scale = Math.min(window.innerWidth / page.offsetWidth, window.innerHeight / page.offsetHeight);
-        page.style.transform = "scale(" + scale + ")";
+        page.style.width = width + "px";
+        page.style.height = height + "px";
+        page.style.transform = `translate(${(window.innerWidth - width * scale) / 2}px, 0) scale(${scale}) ` +
+                               `translate(${gap - left}px, ${gap - top}px)`;
     }
     async function start() {
         const loads = pictureNames.map(async name => {
@@ -421,8 +471,8 @@ const CrumbletPage = (() => {
         listen();
         listRecordings();
         takeOpenedRecording();
-        fit();
-        window.addEventListener("resize", fit);
+        layout();
+        window.addEventListener("resize", layout);
         field.focus();
         const program = document.createElement("script");
         program.src = "crumblet-web.js";
@@ -431,7 +481,8 @@ const CrumbletPage = (() => {
 
     return { wait, next, present, translation,
              picture: name => pictures.get(name), fileState: name => files.get(name) ?? 0,
-             openBox, closeBox, showText, showGauge, showItem, showWindow, enable, check, recordings, record, forget, say, useLanguage: translatePage, start };
+             openBox, closeBox, showText, showGauge, showItem, showWindow, place, enable, check, recordings, record, grew,
+             forget, say, useLanguage: translatePage, start };
 })();
 
 var Module = {

@@ -76,6 +76,8 @@ EM_JS(void, crumblet_page_show_item, (const char* id, int enabled, const char* d
 
 EM_JS(void, crumblet_page_show_window, (const char* id, int shown), { CrumbletPage.showWindow(UTF8ToString(id), shown != 0); });
 
+EM_JS(void, crumblet_page_place, (const char* id, int x, int y), { CrumbletPage.place(UTF8ToString(id), x, y); });
+
 EM_JS(void, crumblet_page_enable, (const char* id, int enabled), { CrumbletPage.enable(UTF8ToString(id), enabled != 0); });
 
 EM_JS(void, crumblet_page_check, (const char* id), { CrumbletPage.check(UTF8ToString(id)); });
@@ -91,6 +93,8 @@ EM_JS(char*, crumblet_page_recordings, (), {
 EM_JS(void, crumblet_page_record, (const char* path, const char* name), {
     CrumbletPage.record(UTF8ToString(path), UTF8ToString(name));
 });
+
+EM_JS(void, crumblet_page_recording_grew, (), { CrumbletPage.grew(); });
 
 EM_JS(void, crumblet_page_forget_recording, (const char* name), { CrumbletPage.forget(UTF8ToString(name)); });
 

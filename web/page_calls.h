@@ -32,10 +32,14 @@ void crumblet_page_show_text(const char* id, const char* text);
 void crumblet_page_show_gauge(const char* id, int position, int maximum);
 void crumblet_page_show_item(const char* id, int enabled, const char* description);
 void crumblet_page_show_window(const char* id, int shown);
+// Places a window at x, y from the field's top-left corner.
+void crumblet_page_place(const char* id, int x, int y);
 // The recordings kept in the browser's storage, "name<TAB>bytes" a line, taken with malloc.
 char* crumblet_page_recordings();
 // The game's recording is written at path: the page keeps it by its name as it grows.
 void crumblet_page_record(const char* path, const char* name);
+// The game's recording grew: the page keeps what it now holds.
+void crumblet_page_recording_grew();
 void crumblet_page_forget_recording(const char* name);
 // Says lines on the page (a replay's verdict).
 void crumblet_page_say(const char* lines);

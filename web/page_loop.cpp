@@ -1,6 +1,7 @@
 #include "page_loop.h"
 
 #include "key_table.h"
+#include "pad_buttons.h"
 #include "page_calls.h"
 
 #include <algorithm>
@@ -106,29 +107,23 @@ std::optional<BoxAnswer> PageLoop::take(int box)
 // press reaches its handler once, the down button acting on a release over it.
 void PageLoop::pad(int button, bool down, bool over)
 {
-    static constexpr std::array<Handler, 5> kDown{Handler::SpeedButton1MouseDown, Handler::SpeedButton2MouseDown,
-                                                  Handler::SpeedButton3MouseDown, Handler::SpeedButton4Click,
-                                                  Handler::SpeedButton4MouseDown};
-    static constexpr std::array<Handler, 5> kUp{Handler::SpeedButton1MouseUp, Handler::SpeedButton2MouseUp,
-                                                Handler::SpeedButton3MouseUp, Handler::SpeedButton4Click,
-                                                Handler::SpeedButton4MouseUp};
-    if (button < 0 || button >= static_cast<int>(kDown.size()))
+    if (button < 0 || button > 4)
         return;
-    const auto index = static_cast<std::size_t>(button);
     if (down) {
         if (padHeld_ >= 0 || boxesOpen_ > 0)
             return;
         padHeld_ = button;
-        if (button != 3)
-            run(kDown[index]);
+        if (const std::optional<Handler> handler = padPressHandler(button))
+            run(*handler);
         return;
     }
     if (padHeld_ != button)
         return;
     padHeld_ = -1;
-    if (boxesOpen_ > 0 || (button == 3 && !over))
+    if (boxesOpen_ > 0)
         return;
-    run(kUp[index]);
+    if (const std::optional<Handler> handler = padReleaseHandler(button, over))
+        run(*handler);
 }
 
 } // namespace crumblet

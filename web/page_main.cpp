@@ -54,6 +54,7 @@ void play(const PageTexts& texts)
     loop->attach(game.runInput());
     loop->beforeSleep([&recording] { recording.flush(); });
     PageField field;
+    PagePad pad(game.state);
     PageCursor cursor(*loop);
     PageStatus status(assembled.status(), texts);
     PageShop shop(game.shop.window, game.runInput());

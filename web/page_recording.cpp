@@ -47,8 +47,15 @@ PageRecording::PageRecording()
 
 void PageRecording::flush()
 {
-    if (writer())
-        writer_->flush();
+    if (!writer())
+        return;
+    writer_->flush();
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(writer_->path(), unknown);
+    if (!unknown && bytes != written_) {
+        written_ = bytes;
+        crumblet_page_recording_grew();
+    }
 }
 
 } // namespace crumblet

@@ -2,6 +2,7 @@
 
 #include "recording.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace crumblet {
@@ -21,6 +22,7 @@ public:
 
 private:
     std::unique_ptr<RecordingWriter> writer_;
+    std::uintmax_t written_ = 0; // what the page was last told of
 };
 
 } // namespace crumblet

@@ -1,8 +1,16 @@
 #include "page_windows.h"
 
 #include "page_calls.h"
+#include "window_placement.h"
 
 namespace crumblet {
+
+namespace {
+
+// The screen the page's windows are laid out for, then scaled to the page's viewport whatever it is.
+constexpr Size kLaptopScreen{1280, 720};
+
+} // namespace
 
 void PageField::present(const Surface& backBuffer, const std::vector<Rect>& changed)
 {
@@ -11,6 +19,18 @@ void PageField::present(const Surface& backBuffer, const std::vector<Rect>& chan
     for (const Rect& r : changed)
         rects.insert(rects.end(), {r.x, r.y, r.width, r.height});
     crumblet_page_present(backBuffer.pixels.data(), backBuffer.width, rects.data(), static_cast<int>(changed.size()));
+}
+
+PagePad::PagePad(GameState& state)
+{
+    watches_.push_back(state.cgp.watchPosition([&cgp = state.cgp](int position) {
+        crumblet_page_show_gauge("cgp", position, cgp.maximum());
+    }));
+    static constexpr const char* kButtons[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
+                                               "SpeedButton5"};
+    for (std::size_t i = 0; i < state.SpeedButtonEnabled.size(); ++i)
+        watches_.push_back(state.SpeedButtonEnabled[i].watch(
+            [id = kButtons[i]](bool enabled) { crumblet_page_enable(id, enabled ? 1 : 0); }));
 }
 
 PageShop::PageShop(ShopState& state, RunInput run) : state_(state), run_(std::move(run))
@@ -58,7 +78,13 @@ PageStatus::PageStatus(StatusWindowState& state, const PageTexts& texts)
     }
 }
 
-void PageStartupWindows::showSplash() { crumblet_page_show_window("splash", 1); }
+void PageStartupWindows::showSplash()
+{
+    const WindowPlacement p = placeWindows(kLaptopScreen, kSplashSize, {kClientWidth, kClientHeight}, kStatusSize.width);
+    crumblet_page_place("status", p.statusLeft - p.main.x, kStatusStart.y - p.main.y);
+    crumblet_page_place("splash", p.splash.x - p.main.x, p.splash.y - p.main.y);
+    crumblet_page_show_window("splash", 1);
+}
 void PageStartupWindows::showDemonstrationLine() { crumblet_page_show_window("demonstration", 1); }
 void PageStartupWindows::hideSplash() { crumblet_page_show_window("splash", 0); }
 void PageStartupWindows::showStatus() { crumblet_page_show_window("status", 1); }

@@ -2,6 +2,7 @@
 
 #include "page_loop.h"
 #include "page_texts.h"
+#include "game_state.h"
 #include "ports.h"
 #include "shop_rules.h"
 #include "startup.h"
@@ -19,6 +20,15 @@ public:
     Point outerPosition() const override { return {0, 0}; }
     void present(const Surface& backBuffer, const std::vector<Rect>& changed) override;
     void bringToFront() override {}
+};
+
+// The pad's buttons, each clickable or not as the rules say, and the jump-charge gauge on it.
+class PagePad {
+public:
+    explicit PagePad(GameState& state);
+
+private:
+    std::vector<Watch> watches_;
 };
 
 // The pointer over the page, in the field's pixels. A page cannot move it: where the rules put it
@@ -55,7 +65,8 @@ private:
     std::vector<Watch> watches_;
 };
 
-// Start-up's windows on the page.
+// Start-up's windows on the page, placed around the field as the desktop places them on a laptop's
+// screen, where the page is meant to fit.
 class PageStartupWindows final : public StartupWindows {
 public:
     void showSplash() override;

@@ -227,7 +227,7 @@ class PageTest(unittest.TestCase):
         self.open_page()
         self.start_level(3)
         start = self.until("the player facing right", lambda: self.sprite("p1"))
-        button = self.driver.find_element(By.CSS_SELECTOR, '#pad [aria-label="Walk right"]')
+        button = self.driver.find_element(By.CSS_SELECTOR, '#Panel1 [aria-label="Walk right"]')
         r = self.driver.execute_script("const r = arguments[0].getBoundingClientRect();"
                                        "return [r.left + r.width / 2, r.top + r.height / 2];", button)
         touch = {"touchPoints": [{"x": r[0], "y": r[1]}]}
