@@ -297,5 +297,9 @@
         <source>このブラウザーの保存領域に記録を残せません (%1)。ゲームは続けられます。</source>
         <translation>Recordings cannot be kept in this browser&apos;s storage (%1); the game plays on.</translation>
     </message>
+    <message>
+        <source>記録 %1 をこのページで開けません (%2)。</source>
+        <translation>The recording %1 cannot be opened in this page (%2).</translation>
+    </message>
 </context>
 </TS>

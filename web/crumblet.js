@@ -357,7 +357,12 @@ const CrumbletPage = (() => {
         for (let i = 0; i < bytes.length; i += 8192)
             latin1 += String.fromCharCode(...bytes.subarray(i, i + 8192));
         await keep();
-        sessionStorage.setItem(openedKey, JSON.stringify({ name: file.name.replace(/[\/]/g, "_"), latin1 }));
+        try {
+            sessionStorage.setItem(openedKey, JSON.stringify({ name: file.name.replace(/[\/]/g, "_"), latin1 }));
+        } catch (error) { // too large for the page's session storage, or none there
+            say(shown("Page", OwnTexts.notOpened).replace("%1", file.name).replace("%2", error.name || String(error)));
+            return;
+        }
         location.reload();
     }
     function takeOpenedRecording() {
@@ -415,8 +420,8 @@ const CrumbletPage = (() => {
         }
     }
     // Where each window goes, from the field's top-left corner: the field itself, the windows the
-    // program places as the desktop does, the recordings under the status window and the shop under
-    // the field, where it hides nothing. The whole is scaled to the viewport.
+    // program places as the desktop does, the recordings under the status window and the shop right
+    // of the field, where it hides nothing. The whole is scaled to the viewport.
     const places = new Map([["game", [0, 0]]]);
     const gap = 8;
     function place(id, x, y) {
@@ -431,7 +436,7 @@ const CrumbletPage = (() => {
             places.set("recordings", [status[0], top]);
             document.getElementById("recordings").style.height = Math.max(field.height - top, 120) + "px";
         }
-        places.set("shop", [0, field.height + gap]);
+        places.set("shop", [field.width + gap, 0]);
         let [left, top, right, bottom] = [Infinity, Infinity, -Infinity, -Infinity];
         for (const [id, [x, y]] of places) {
             const element = document.getElementById(id);

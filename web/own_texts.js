@@ -4,6 +4,7 @@
 const OwnTexts = Object.freeze({
     recordings: QT_TRANSLATE_NOOP("Page", "記録"),
     replay: QT_TRANSLATE_NOOP("Page", "記録を再生:"),
+    notOpened: QT_TRANSLATE_NOOP("Page", "記録 %1 をこのページで開けません (%2)。"),
     storageRefused: QT_TRANSLATE_NOOP("Page", "このブラウザーの保存領域に記録を残せません (%1)。ゲームは続けられます。"),
 });
 

@@ -54,7 +54,7 @@ void play(const PageTexts& texts)
     loop->attach(game.runInput());
     loop->beforeSleep([&recording] { recording.flush(); });
     PageField field;
-    PagePad pad(game.state);
+    PageMainWindow mainWindow(game.state);
     PageCursor cursor(*loop);
     PageStatus status(assembled.status(), texts);
     PageShop shop(game.shop.window, game.runInput());

@@ -21,11 +21,12 @@ void PageField::present(const Surface& backBuffer, const std::vector<Rect>& chan
     crumblet_page_present(backBuffer.pixels.data(), backBuffer.width, rects.data(), static_cast<int>(changed.size()));
 }
 
-PagePad::PagePad(GameState& state)
+PageMainWindow::PageMainWindow(GameState& state)
 {
     watches_.push_back(state.cgp.watchPosition([&cgp = state.cgp](int position) {
         crumblet_page_show_gauge("cgp", position, cgp.maximum());
     }));
+    watches_.push_back(state.Panel4Visible.watch([](bool v) { crumblet_page_show_window("Panel4", v ? 1 : 0); }));
     static constexpr const char* kButtons[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
                                                "SpeedButton5"};
     for (std::size_t i = 0; i < state.SpeedButtonEnabled.size(); ++i)

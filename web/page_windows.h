@@ -22,10 +22,11 @@ public:
     void bringToFront() override {}
 };
 
-// The pad's buttons, each clickable or not as the rules say, and the jump-charge gauge on it.
-class PagePad {
+// The pad's buttons, each clickable or not as the rules say, the jump-charge gauge on it, and the
+// demonstration marker beside it.
+class PageMainWindow {
 public:
-    explicit PagePad(GameState& state);
+    explicit PageMainWindow(GameState& state);
 
 private:
     std::vector<Watch> watches_;

@@ -8,6 +8,7 @@ Each case serves the folder, or a copy with a file taken away or added, from 127
 with real key and pointer input. What the page shows is read as a player sees it: the boxes' and
 the status window's texts, and the sprites found in the canvas's pixels.
 """
+import base64
 import functools
 import http.server
 import os
@@ -18,6 +19,7 @@ import tempfile
 import threading
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
@@ -31,6 +33,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 SITE = ""
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 VERIFY = os.environ.get("CRUMBLET_VERIFY", "")  # the desktop's crumblet-verify, for the page's recordings
+# The desktop's frames of a replayed recording (tools/readme-movie), to hold the page's field against.
+MOVIE = os.environ.get("CRUMBLET_MOVIE", "")
 WAIT = 90 if os.environ.get("CI") else 45  # seconds; a 2-core machine shared with other builds
 
 # Finds a sprite in the field: the top-left corner of the first place where at least 90 % of the
@@ -68,6 +72,39 @@ image.onload = () => {
 image.src = 'pictures/' + name + '.png';
 """
 
+# The field's pixels against a picture given as a data: URL: how many differ, and the first that does.
+FIELD_AGAINST = """
+const [url, done] = [arguments[0], arguments[arguments.length - 1]];
+const image = new Image();
+image.onload = () => {
+    const field = document.getElementById('field');
+    if (image.width !== field.width || image.height !== field.height)
+        return done([-1, [image.width, image.height]]);
+    const c = document.createElement('canvas');
+    c.width = image.width; c.height = image.height;
+    const c2 = c.getContext('2d');
+    c2.drawImage(image, 0, 0);
+    const want = c2.getImageData(0, 0, c.width, c.height).data;
+    const got = field.getContext('2d').getImageData(0, 0, field.width, field.height).data;
+    let differ = 0, first = null;
+    for (let i = 0; i < want.length; i += 4)
+        if (want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2]) {
+            if (!differ++)
+                first = [i / 4 % c.width, Math.floor(i / 4 / c.width), [...want.slice(i, i + 3)], [...got.slice(i, i + 3)]];
+        }
+    done([differ, first]);
+};
+image.src = url;
+"""
+
+# The browser's storage refused, before the page's script runs: opening it, or writing into it.
+REFUSED_STORAGE = {
+    "opening": "Object.defineProperty(window, 'indexedDB', { get() { "
+               "throw new DOMException('storage refused', 'SecurityError'); } });",
+    "writing": "IDBObjectStore.prototype.put = function () { "
+               "throw new DOMException('storage full', 'QuotaExceededError'); };",
+}
+
 
 class Server:
     """Serves a folder on 127.0.0.1 on a free port."""
@@ -96,9 +133,10 @@ def quit_quietly(driver):
 
 
 class PageTest(unittest.TestCase):
-    def open_page(self, languages="en-US,en", without=(), adding=()):
+    def open_page(self, languages="en-US,en", without=(), adding=(), before=None, viewport=None):
         """The page in a fresh browser whose languages are `languages`, served from a copy of the
-        site without the files named in `without` and with empty files named in `adding`."""
+        site without the files named in `without` and with empty files named in `adding`; `before`
+        runs in the page before its own script, `viewport` is (width, height, phone)."""
         folder = tempfile.mkdtemp(prefix="crumblet-site-")
         self.addCleanup(shutil.rmtree, folder, True)
         for name in os.listdir(SITE):
@@ -127,6 +165,13 @@ class PageTest(unittest.TestCase):
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.addCleanup(quit_quietly, self.driver)
         self.driver.set_script_timeout(WAIT)
+        if before:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before})
+        if viewport:
+            width, height, phone = viewport
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": 3 if phone else 1, "mobile": phone})
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone, "maxTouchPoints": 5})
         self.driver.get(server.url)
         self.assertEqual(self.driver.execute_script("return navigator.languages.join(',')"), languages)
         return self.driver
@@ -254,6 +299,18 @@ class PageTest(unittest.TestCase):
             lambda d: "replayed" in self.notice() and self.notice())
         self.assertRegex(verdict, r"^/opened/golden_clear\.rec: 91\.3 s of game time replayed, level 30, 93 digests compared, "
                                   r"all equal\n$")
+        # The field as the desktop shows it where the recording ends: the same pixels.
+        self.assertTrue(MOVIE, "CRUMBLET_MOVIE names no readme-movie")
+        frames = tempfile.mkdtemp(prefix="crumblet-frames-")
+        self.addCleanup(shutil.rmtree, frames, True)
+        subprocess.run([MOVIE, golden, os.path.join(TOP, "assets", "bimg.bmp"), frames], check=True, timeout=4 * WAIT,
+                       capture_output=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        with open(os.path.join(frames, "frames")) as listing:
+            last = listing.read().split("\n")[-2].split()[0]
+        with open(os.path.join(frames, last), "rb") as picture:
+            url = "data:image/png;base64," + base64.b64encode(picture.read()).decode()
+        differ, first = self.driver.execute_async_script(FIELD_AGAINST, url)
+        self.assertEqual(differ, 0, f"pixels unlike the desktop's, the first (x, y, desktop's, page's): {first}")
 
     def test_a_damaged_recording_is_refused_and_the_page_goes_on(self):
         self.open_page()
@@ -309,6 +366,111 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.open_box(), box, "the box stays open")
         self.keys().send_keys(Keys.RETURN).perform()
         self.until("level 2", lambda: self.open_box() is None and self.text_of("lebel") == "Level: 2")
+
+    def rects(self, *ids):
+        return self.driver.execute_script(
+            "return arguments[0].map(id => { const r = document.getElementById(id).getBoundingClientRect();"
+            " return [r.left, r.top, r.right, r.bottom]; });", list(ids))
+
+    def test_the_windows_fit_the_viewport_none_hiding_another(self):
+        windows = ["game", "status", "recordings"]
+        for name, viewport in [("a laptop", (1280, 720, False)), ("a phone held sideways", (844, 390, True))]:
+            with self.subTest(name):
+                self.open_page(adding={"admin.key"}, viewport=viewport)
+                self.start_level(1)
+                self.until("the status window", self.driver.find_element(By.ID, "status").is_displayed)
+                for shop in (False, True):
+                    if shop:
+                        self.driver.find_element(By.ID, "it5").click()
+                        self.until("the shop", self.driver.find_element(By.ID, "shop").is_displayed)
+                    shown = windows + ["shop"] * shop
+                    inner, scroll = self.driver.execute_script(
+                        "const d = document.documentElement;"
+                        "return [[innerWidth, innerHeight], [d.scrollWidth, d.scrollHeight]];")
+                    self.assertEqual(inner, list(viewport[:2]))
+                    self.assertEqual(scroll, inner, "nothing to scroll")
+                    rects = dict(zip(shown, self.rects(*shown)))
+                    for window, (left, top, right, bottom) in rects.items():
+                        self.assertTrue(left >= 0 and top >= 0 and right <= inner[0] and bottom <= inner[1],
+                                        f"{window} {rects[window]} inside {inner}")
+                        for other, o in rects.items():
+                            if other != window:
+                                self.assertFalse(left < o[2] and o[0] < right and top < o[3] and o[1] < bottom,
+                                                 f"{window} {rects[window]} clear of {other} {o}")
+                    # The status window touches the field's left edge, as the desktop places it.
+                    self.assertAlmostEqual(rects["status"][2], rects["game"][0], delta=0.5)
+                    pad = self.rects(*(f"SpeedButton{i}" for i in range(1, 6)))
+                    for left, top, right, bottom in pad:
+                        self.assertTrue(rects["game"][0] <= left and right <= rects["game"][2]
+                                        and rects["game"][1] <= top and bottom <= rects["game"][3], "the pad on the field")
+                        if viewport[2]:
+                            self.assertGreaterEqual(min(right - left, bottom - top), 32, "a pad button a finger can press")
+                self.driver.quit()
+
+    def test_refused_storage_is_said_and_the_game_plays_on(self):
+        for how, refusal in [("opening", "SecurityError"), ("writing", "QuotaExceededError")]:
+            with self.subTest(how):
+                self.open_page(before=REFUSED_STORAGE[how])
+                self.start_level(2)
+                self.until("the refusal said",
+                           lambda: self.notice() == f"Recordings cannot be kept in this browser's storage ({refusal}); "
+                                                    "the game plays on.")
+                self.until("level 2 playing", lambda: self.text_of("lebel") == "Level: 2"
+                           and self.text_of("Label9") not in ("", "0 sec"))
+                start = self.until("the player facing right", lambda: self.sprite("p1"))
+                self.hold(Keys.ARROW_RIGHT, 1.0)
+                moved = self.until("the player to stand still", lambda: self.sprite("p1"))
+                self.assertGreater(moved[0], start[0] + 20, "walked right")
+                self.driver.quit()
+
+    def test_a_hidden_page_lets_go_of_held_keys_and_its_recording_verifies(self):
+        self.open_page()
+        self.start_level(2)
+        game = self.driver.current_window_handle
+        start = self.until("the player facing right", lambda: self.sprite("p1"))
+        self.keys().key_down(Keys.ARROW_RIGHT).perform()
+        self.until("the player walking", lambda: (p := self.sprite("p1")) and p[0] > start[0] + 10)
+        self.driver.switch_to.new_window("tab")  # the game's page hidden, the key still down
+        time.sleep(2)
+        self.driver.switch_to.window(game)
+        self.until("the page shown again", lambda: self.driver.execute_script("return !document.hidden"))
+        stopped = self.until("the player standing", lambda: (a := self.sprite("p1")) and a == self.sprite("p1") and a)
+        time.sleep(1)  # a walk that goes on would show
+        self.assertEqual(self.sprite("p1"), stopped, "the held key was let go when the page was hidden")
+        self.assertLess(stopped[0], 632 - 60, "the walk stopped before the edge")
+        self.keys().key_up(Keys.ARROW_RIGHT).perform()
+        time.sleep(2)  # kept as the page keeps it
+        link = self.until("the game's recording listed",
+                          lambda: self.driver.find_elements(By.CSS_SELECTOR, "#recording-list a"))[0]
+        name = link.text
+        link.click()
+        path = os.path.join(self.downloads, name)
+        self.until("the download", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+        verdict = subprocess.run([VERIFY, path], capture_output=True, text=True, timeout=WAIT)
+        self.assertEqual(verdict.returncode, 0, verdict.stdout + verdict.stderr)
+        self.assertTrue(verdict.stdout.rstrip().endswith("all equal"), verdict.stdout)
+
+    def test_the_controls_carry_the_desktops_accessible_names_in_both_languages(self):
+        english = {}
+        for context in ElementTree.parse(os.path.join(TOP, "translation", "crumblet_en.ts")).getroot():
+            for message in context.iter("message"):
+                english[(context.findtext("name"), message.findtext("source"))] = message.findtext("translation")
+        names = []  # (context, Japanese)
+        for ui in ("main_window", "status_window", "shop_window", "splash_window"):
+            root = ElementTree.parse(os.path.join(TOP, "assets", ui + ".ui")).getroot()
+            context = root.findtext("class")
+            names += [(context, s.text) for p in root.iter("property")
+                      if p.get("name") == "accessibleName" for s in p.iter("string")]
+        self.assertGreater(len(names), 15)
+        for languages, shown in [("ja", lambda key: key[1]), ("en-US,en", lambda key: english[key])]:
+            with self.subTest(languages):
+                self.open_page(languages)
+                self.box_captioned("Start level" if languages != "ja" else "開始レベル設定")
+                labels = set(self.driver.execute_script(
+                    "return [...document.querySelectorAll('[aria-label]')].map(e => e.getAttribute('aria-label'))"))
+                for key in names:
+                    self.assertIn(shown(key), labels, f"{key[0]}'s {key[1]}")
+                self.driver.quit()
 
 
 if __name__ == "__main__":
