@@ -59,6 +59,9 @@ enum class PageEvent {
     Pointer = 8,     // x, y in the field's pixels
     BoxAnswer = 9,   // box id, 1 for OK; the typed text
     Click = 10,      // the handler's name as the game writes it ("Form3.it1Click"), as text
+    GamepadButton = 11, // controller, the browser's button index, 1 down, 1 in the browser's standard layout
+    GamepadAxis = 12,   // controller, the browser's axis index, its position in thousandths (-1000 left or up)
+    GamepadGone = 13,   // controller
 };
 
 } // namespace crumblet

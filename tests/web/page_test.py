@@ -28,6 +28,34 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+# A game controller of our own in place of the browser's: window.pad plugs it in and out, moves its
+# buttons and axes, shows and hides the page, and counts the page's reads of the controllers.
+FAKE_CONTROLLER = """
+const controller = { index: 0, id: "fake", connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
+                     buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+const tell = (target, name, fields) => target.dispatchEvent(Object.assign(new Event(name), fields));
+window.pad = {
+    plugged: false, hidden: false, reads: 0,
+    plug(on) {
+        this.plugged = on;
+        controller.connected = on;
+        tell(window, on ? "gamepadconnected" : "gamepaddisconnected", { gamepad: controller });
+    },
+    button(index, down) { controller.buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 }; },
+    axis(index, value) { controller.axes[index] = value; },
+    show(shown) {
+        this.hidden = !shown;
+        tell(document, "visibilitychange", {});
+    },
+};
+Object.defineProperty(navigator, "getGamepads", { value: () => {
+    ++window.pad.reads;
+    return [window.pad.plugged ? controller : null, null, null, null];
+} });
+Object.defineProperty(document, "hidden", { get: () => window.pad.hidden });
+Object.defineProperty(document, "visibilityState", { get: () => window.pad.hidden ? "hidden" : "visible" });
+"""
+
 SITE = ""
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 VERIFY = os.environ.get("CRUMBLET_VERIFY", "")  # the desktop's crumblet-verify, for the page's recordings
@@ -96,9 +124,10 @@ def quit_quietly(driver):
 
 
 class PageTest(unittest.TestCase):
-    def open_page(self, languages="en-US,en", without=(), adding=()):
+    def open_page(self, languages="en-US,en", without=(), adding=(), before=None):
         """The page in a fresh browser whose languages are `languages`, served from a copy of the
-        site without the files named in `without` and with empty files named in `adding`."""
+        site without the files named in `without` and with empty files named in `adding`; the
+        script `before` runs in it before the page's own."""
         folder = tempfile.mkdtemp(prefix="crumblet-site-")
         self.addCleanup(shutil.rmtree, folder, True)
         for name in os.listdir(SITE):
@@ -127,6 +156,8 @@ class PageTest(unittest.TestCase):
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.addCleanup(quit_quietly, self.driver)
         self.driver.set_script_timeout(WAIT)
+        if before:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         self.driver.get(server.url)
         self.assertEqual(self.driver.execute_script("return navigator.languages.join(',')"), languages)
         return self.driver
@@ -237,6 +268,62 @@ class PageTest(unittest.TestCase):
         stopped = self.until("the player to stop", lambda: (a := self.sprite("p1")) and a == self.sprite("p1") and a)
         time.sleep(1)  # a while for a walk that goes on to show
         self.assertEqual(self.sprite("p1"), stopped)
+
+    def pad(self, call):
+        return self.driver.execute_script("return window.pad." + call)
+
+    def walking_right(self, start):
+        return self.until("the player walking right", lambda: (p := self.sprite("p1")) and p[0] > start[0] + 40 and p)
+
+    def stopped(self):
+        stopped = self.until("the player to stop", lambda: (a := self.sprite("p1")) and a == self.sprite("p1") and a)
+        time.sleep(1)  # a while for a walk that goes on to show
+        self.assertEqual(self.sprite("p1"), stopped)
+        return stopped
+
+    def test_a_controller_walks_with_the_d_pad_and_the_stick_and_lets_go_hidden_and_unplugged(self):
+        self.open_page(before=FAKE_CONTROLLER)
+        self.start_level(3)
+        self.pad("plug(true)")
+        start = self.until("the player facing right", lambda: self.sprite("p1"))
+        self.pad("button(15, true)")  # the d-pad's right
+        at = self.walking_right(start)
+        self.pad("show(false)")  # the page hidden lets go
+        at = self.stopped()
+        self.pad("show(true)")  # and shown, the button still held walks on
+        self.walking_right(at)
+        self.pad("button(15, false)")
+        at = self.stopped()
+        self.pad("axis(0, 0.3)")  # inside the dead zone
+        time.sleep(1)
+        self.assertEqual(self.sprite("p1"), at, "a stick barely pushed walks")
+        self.pad("axis(0, 0.8)")
+        at = self.walking_right(at)
+        self.pad("axis(0, 0)")
+        at = self.stopped()
+        self.pad("axis(0, 0.8)")
+        self.walking_right(at)
+        self.pad("plug(false)")  # held as it goes
+        self.stopped()
+
+    def test_the_controllers_are_read_only_while_one_is_connected_and_the_page_shown(self):
+        self.open_page(before=FAKE_CONTROLLER)
+        self.start_level(1)
+
+        def reads_in_a_second():
+            before = self.pad("reads")
+            time.sleep(1)
+            return self.pad("reads") - before
+
+        self.assertEqual(reads_in_a_second(), 0, "none connected")
+        self.pad("plug(true)")
+        self.assertGreater(reads_in_a_second(), 10, "one connected")
+        self.pad("show(false)")
+        self.assertEqual(reads_in_a_second(), 0, "the page hidden")
+        self.pad("show(true)")
+        self.assertGreater(reads_in_a_second(), 10, "shown again")
+        self.pad("plug(false)")
+        self.assertEqual(reads_in_a_second(), 0, "unplugged")
 
     def notice(self):
         return self.driver.find_element(By.ID, "notice").get_attribute("textContent")
