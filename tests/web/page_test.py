@@ -5,8 +5,9 @@
                       names the desktop's crumblet-verify, which checks a recording made in the page
 
 Each case serves the folder, or a copy with a file taken away or added, from 127.0.0.1 and plays
-with real key and pointer input. What the page shows is read as a player sees it: the boxes' and
-the status window's texts, and the sprites found in the canvas's pixels.
+with real key and pointer input, and with a game controller of its own where the browser has none.
+What the page shows is read as a player sees it: the boxes' and the status window's texts, and the
+sprites found in the canvas's pixels.
 """
 import functools
 import http.server
@@ -29,7 +30,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 # A game controller of our own in place of the browser's: window.pad plugs it in and out, moves its
-# buttons and axes, shows and hides the page, and counts the page's reads of the controllers.
+# buttons and axes, gives the page the focus or takes it, shows and hides the page, and counts the
+# page's reads of the controllers.
 FAKE_CONTROLLER = """
 const controller = { index: 0, id: "fake", connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
                      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
@@ -43,6 +45,7 @@ window.pad = {
     },
     button(index, down) { controller.buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 }; },
     axis(index, value) { controller.axes[index] = value; },
+    focus(on) { tell(window, on ? "focus" : "blur", {}); },
     show(shown) {
         this.hidden = !shown;
         tell(document, "visibilitychange", {});
@@ -286,7 +289,14 @@ class PageTest(unittest.TestCase):
         self.start_level(3)
         self.pad("plug(true)")
         start = self.until("the player facing right", lambda: self.sprite("p1"))
+        self.pad("focus(false)")  # another window's
         self.pad("button(15, true)")  # the d-pad's right
+        time.sleep(1)
+        self.assertEqual(self.sprite("p1"), start, "pressed without the focus")
+        self.pad("button(15, false)")
+        self.pad("focus(true)")
+        time.sleep(0.2)  # the release read
+        self.pad("button(15, true)")
         at = self.walking_right(start)
         self.pad("show(false)")  # the page hidden lets go
         at = self.stopped()
