@@ -30,8 +30,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 # A game controller of our own in place of the browser's: window.pad plugs it in and out, moves its
-# buttons and axes, gives the page the focus or takes it, shows and hides the page, and counts the
-# page's reads of the controllers.
+# buttons and axes, gives it the browser's standard layout or none, gives the page the focus or
+# takes it, shows and hides the page, and counts the page's reads of the controllers.
 FAKE_CONTROLLER = """
 const controller = { index: 0, id: "fake", connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
                      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
@@ -45,6 +45,7 @@ window.pad = {
     },
     button(index, down) { controller.buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 }; },
     axis(index, value) { controller.axes[index] = value; },
+    layout(mapping) { controller.mapping = mapping; },
     focus(on) { tell(window, on ? "focus" : "blur", {}); },
     show(shown) {
         this.hidden = !shown;
@@ -284,11 +285,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.sprite("p1"), stopped)
         return stopped
 
-    def test_a_controller_walks_with_the_d_pad_and_the_stick_and_lets_go_hidden_and_unplugged(self):
+    def test_a_controller_walks_with_the_d_pad_and_the_stick_as_the_keypad_does(self):
         self.open_page(before=FAKE_CONTROLLER)
         self.start_level(3)
         self.pad("plug(true)")
-        start = self.until("the player facing right", lambda: self.sprite("p1"))
+        start = self.stopped()  # landed
         self.pad("focus(false)")  # another window's
         self.pad("button(15, true)")  # the d-pad's right
         time.sleep(1)
@@ -314,7 +315,15 @@ class PageTest(unittest.TestCase):
         self.pad("axis(0, 0.8)")
         self.walking_right(at)
         self.pad("plug(false)")  # held as it goes
-        self.stopped()
+        at = self.stopped()
+        self.pad("axis(0, 0)")
+        self.pad("layout('')")  # a controller the browser does not know
+        self.pad("plug(true)")
+        self.pad("button(15, true)")  # the standard d-pad's right, unknown here
+        time.sleep(1)
+        self.assertEqual(self.sprite("p1"), at, "an unknown controller's button 15 walks")
+        self.pad("axis(0, 0.8)")  # its first axis taken as the stick
+        self.walking_right(at)
 
     def test_the_controllers_are_read_only_while_one_is_connected_and_the_page_shown(self):
         self.open_page(before=FAKE_CONTROLLER)
