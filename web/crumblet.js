@@ -5,7 +5,7 @@
 
 const CrumbletPage = (() => {
     const kind = { KeyDown: 1, KeyUp: 2, FocusLost: 3, FocusBack: 4, PadDown: 5, PadUp: 6, Wheel: 7,
-                   Pointer: 8, BoxAnswer: 9, Click: 10 };
+                   Pointer: 8, BoxAnswer: 9, Click: 10, GamepadButton: 11, GamepadAxis: 12, GamepadGone: 13 };
     const pictureNames = ["p1", "p2", "p3", "p4", "p1r", "p2r", "p3r", "bread", "pan2", "it1", "it2", "it3",
                           "it4", "it5", "it6", "it7", "it8", "nili", "bigami", "saku"];
     const queue = [];
@@ -170,6 +170,9 @@ const CrumbletPage = (() => {
         push(down ? kind.KeyDown : kind.KeyUp, [keyId(e.code), e.repeat ? 1 : 0], e.code);
     }
     function listen() {
+        // First, so that a page shown again reads its controllers before its focus comes back: a
+        // button let go while it was hidden is not pressed again for a moment.
+        CrumbletGamepads.listen((what, numbers) => push(kind[what], numbers));
         window.addEventListener("keydown", e => key(e, true), true);
         window.addEventListener("keyup", e => key(e, false), true);
         window.addEventListener("blur", () => push(kind.FocusLost));

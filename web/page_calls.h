@@ -53,16 +53,19 @@ namespace crumblet {
 // The kinds of what the page queues, and their numbers.
 enum class PageEvent {
     None = 0,
-    KeyDown = 1,     // key id, repeat; the key's KeyboardEvent.code as text
-    KeyUp = 2,       // key id; the code as text
-    FocusLost = 3,   // the page hidden or left
+    KeyDown = 1,        // key id, repeat; the key's KeyboardEvent.code as text
+    KeyUp = 2,          // key id; the code as text
+    FocusLost = 3,      // the page hidden or left
     FocusBack = 4,
-    PadDown = 5,     // button 0-4
-    PadUp = 6,       // button, 1 when let go over it
-    Wheel = 7,       // notches, up positive
-    Pointer = 8,     // x, y in the field's pixels
-    BoxAnswer = 9,   // box id, 1 for OK; the typed text
-    Click = 10,      // the handler's name as the game writes it ("Form3.it1Click"), as text
+    PadDown = 5,        // button 0-4
+    PadUp = 6,          // button, 1 when let go over it
+    Wheel = 7,          // notches, up positive
+    Pointer = 8,        // x, y in the field's pixels
+    BoxAnswer = 9,      // box id, 1 for OK; the typed text
+    Click = 10,         // the handler's name as the game writes it ("Form3.it1Click"), as text
+    GamepadButton = 11, // controller, the browser's button index, 1 down, 1 in the browser's standard layout
+    GamepadAxis = 12,   // controller, the browser's axis index, its position in thousandths (-1000 left or up)
+    GamepadGone = 13,   // controller
 };
 
 } // namespace crumblet

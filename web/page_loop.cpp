@@ -75,10 +75,12 @@ std::optional<BoxAnswer> PageLoop::take(int box)
                 held_.releaseUnheld(keypadCodeOfKey(text.data()));
             break;
         case PageEvent::FocusLost:
+            focused_ = false;
             if (boxesOpen_ == 0)
                 held_.releaseAll();
             break;
         case PageEvent::FocusBack:
+            focused_ = true;
             if (boxesOpen_ == 0)
                 held_.resume();
             break;
@@ -94,6 +96,9 @@ std::optional<BoxAnswer> PageLoop::take(int box)
             if (n[0] == box)
                 return BoxAnswer{n[1] != 0, text.data()};
             break;
+        case PageEvent::GamepadButton: gamepads_.button(n[0], n[1], n[3] != 0, n[2] != 0); break;
+        case PageEvent::GamepadAxis: gamepads_.axis(n[0], n[1], n[2] / 1000.0); break;
+        case PageEvent::GamepadGone: gamepads_.unplugged(n[0]); break;
         case PageEvent::Click:
             if (boxesOpen_ == 0)
                 if (const std::optional<Handler> handler = handlerNamed(text.data()))
@@ -101,6 +106,20 @@ std::optional<BoxAnswer> PageLoop::take(int box)
             break;
         }
     }
+}
+
+void PageLoop::controlDown(int device, std::uint32_t control, int code)
+{
+    if (focused_ && boxesOpen_ == 0)
+        held_.press({device, control}, code);
+}
+
+void PageLoop::controlUp(int device, std::uint32_t control)
+{
+    if (boxesOpen_ == 0)
+        held_.release({device, control});
+    else
+        held_.lose({device, control}); // the box takes the release
 }
 
 // The pad as the desktop's: one press at a time, none while a box is open, and the release of a

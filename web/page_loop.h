@@ -3,6 +3,7 @@
 #include "geometry.h"
 #include "held_codes.h"
 #include "input.h"
+#include "page_gamepads.h"
 #include "scheduler.h"
 
 #include <functional>
@@ -19,9 +20,10 @@ struct BoxAnswer {
 
 // The program's one loop, run by the main loop and by every open box alike: it sleeps until the
 // next due tick or the page's next input, hands on every input queued, then fires each due timer
-// once (a late tick simply late). While a box is open the game takes no input: a key let go inside
-// it is lost to the rules, as on the desktop.
-class PageLoop {
+// once (a late tick simply late). While a box is open the game takes no input: a key or a
+// controller's control let go inside it is lost to the rules, as on the desktop. Controllers play
+// while the page has the focus, as keys do; a controller's release counts wherever the focus is.
+class PageLoop final : private ControllerSink {
 public:
     explicit PageLoop(Scheduler& scheduler);
     PageLoop(const PageLoop&) = delete;
@@ -45,12 +47,16 @@ private:
     std::optional<BoxAnswer> take(int box);
     void run(Handler handler);
     void pad(int button, bool down, bool over);
+    void controlDown(int device, std::uint32_t control, int code) override;
+    void controlUp(int device, std::uint32_t control) override;
 
     Scheduler& scheduler_;
     RunInput run_;
     std::function<void()> beforeSleep_;
     HeldCodes held_;
+    PageGamepads gamepads_{*this};
     int boxesOpen_ = 0;
+    bool focused_ = true;
     int padHeld_ = -1;
     Point pointer_;
 };

@@ -5,8 +5,9 @@
                       names the desktop's crumblet-verify, which checks a recording made in the page
 
 Each case serves the folder, or a copy with a file taken away or added, from 127.0.0.1 and plays
-with real key and pointer input. What the page shows is read as a player sees it: the boxes' and
-the status window's texts, and the sprites found in the canvas's pixels.
+with real key and pointer input, and with a game controller of its own where the browser has none.
+What the page shows is read as a player sees it: the boxes' and the status window's texts, and the
+sprites found in the canvas's pixels.
 """
 import base64
 import functools
@@ -29,6 +30,37 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+# A game controller of our own in place of the browser's: window.pad plugs it in and out, moves its
+# buttons and axes, gives it the browser's standard layout or none, gives the page the focus or
+# takes it, shows and hides the page, and counts the page's reads of the controllers.
+FAKE_CONTROLLER = """
+const controller = { index: 0, id: "fake", connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
+                     buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+const tell = (target, name, fields) => target.dispatchEvent(Object.assign(new Event(name), fields));
+window.pad = {
+    plugged: false, hidden: false, reads: 0,
+    plug(on) {
+        this.plugged = on;
+        controller.connected = on;
+        tell(window, on ? "gamepadconnected" : "gamepaddisconnected", { gamepad: controller });
+    },
+    button(index, down) { controller.buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 }; },
+    axis(index, value) { controller.axes[index] = value; },
+    layout(mapping) { controller.mapping = mapping; },
+    focus(on) { tell(window, on ? "focus" : "blur", {}); },
+    show(shown) {
+        this.hidden = !shown;
+        tell(document, "visibilitychange", {});
+    },
+};
+Object.defineProperty(navigator, "getGamepads", { value: () => {
+    ++window.pad.reads;
+    return [window.pad.plugged ? controller : null, null, null, null];
+} });
+Object.defineProperty(document, "hidden", { get: () => window.pad.hidden });
+Object.defineProperty(document, "visibilityState", { get: () => window.pad.hidden ? "hidden" : "visible" });
+"""
 
 SITE = ""
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -282,6 +314,77 @@ class PageTest(unittest.TestCase):
         stopped = self.until("the player to stop", lambda: (a := self.sprite("p1")) and a == self.sprite("p1") and a)
         time.sleep(1)  # a while for a walk that goes on to show
         self.assertEqual(self.sprite("p1"), stopped)
+
+    def pad(self, call):
+        return self.driver.execute_script("return window.pad." + call)
+
+    def walking_right(self, start):
+        return self.until("the player walking right", lambda: (p := self.sprite("p1")) and p[0] > start[0] + 40 and p)
+
+    def stopped(self):
+        stopped = self.until("the player to stop", lambda: (a := self.sprite("p1")) and a == self.sprite("p1") and a)
+        time.sleep(1)  # a while for a walk that goes on to show
+        self.assertEqual(self.sprite("p1"), stopped)
+        return stopped
+
+    def test_a_controller_walks_with_the_d_pad_and_the_stick_as_the_keypad_does(self):
+        self.open_page(before=FAKE_CONTROLLER)
+        self.start_level(3)
+        self.pad("plug(true)")
+        start = self.stopped()  # landed
+        self.pad("focus(false)")  # another window's
+        self.pad("button(15, true)")  # the d-pad's right
+        time.sleep(1)
+        self.assertEqual(self.sprite("p1"), start, "pressed without the focus")
+        self.pad("button(15, false)")
+        self.pad("focus(true)")
+        time.sleep(0.2)  # the release read
+        self.pad("button(15, true)")
+        at = self.walking_right(start)
+        self.pad("show(false)")  # the page hidden lets go
+        at = self.stopped()
+        self.pad("show(true)")  # and shown, the button still held walks on
+        self.walking_right(at)
+        self.pad("button(15, false)")
+        at = self.stopped()
+        self.pad("axis(0, 0.3)")  # inside the dead zone
+        time.sleep(1)
+        self.assertEqual(self.sprite("p1"), at, "a stick barely pushed walks")
+        self.pad("axis(0, 0.8)")
+        at = self.walking_right(at)
+        self.pad("axis(0, 0)")
+        at = self.stopped()
+        self.pad("axis(0, 0.8)")
+        self.walking_right(at)
+        self.pad("plug(false)")  # held as it goes
+        at = self.stopped()
+        self.pad("axis(0, 0)")
+        self.pad("layout('')")  # a controller the browser does not know
+        self.pad("plug(true)")
+        self.pad("button(15, true)")  # the standard d-pad's right, unknown here
+        time.sleep(1)
+        self.assertEqual(self.sprite("p1"), at, "an unknown controller's button 15 walks")
+        self.pad("axis(0, 0.8)")  # its first axis taken as the stick
+        self.walking_right(at)
+
+    def test_the_controllers_are_read_only_while_one_is_connected_and_the_page_shown(self):
+        self.open_page(before=FAKE_CONTROLLER)
+        self.start_level(1)
+
+        def reads_in_a_second():
+            before = self.pad("reads")
+            time.sleep(1)
+            return self.pad("reads") - before
+
+        self.assertEqual(reads_in_a_second(), 0, "none connected")
+        self.pad("plug(true)")
+        self.assertGreater(reads_in_a_second(), 10, "one connected")
+        self.pad("show(false)")
+        self.assertEqual(reads_in_a_second(), 0, "the page hidden")
+        self.pad("show(true)")
+        self.assertGreater(reads_in_a_second(), 10, "shown again")
+        self.pad("plug(false)")
+        self.assertEqual(reads_in_a_second(), 0, "unplugged")
 
     def notice(self):
         return self.driver.find_element(By.ID, "notice").get_attribute("textContent")
