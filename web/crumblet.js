@@ -399,6 +399,21 @@ const CrumbletPage = (() => {
             return { state: -1 };
         }
     }
+    // The windows' pictures as the desktop draws them: black is see-through.
+    async function maskBlack(img) {
+        const load = await decode(img.getAttribute("src"));
+        if (!load.picture)
+            return;
+        const { width, height, data } = load.picture;
+        const image = new ImageData(new Uint8ClampedArray(data), width, height);
+        for (let i = 0; i < image.data.length; i += 4)
+            if (!(image.data[i] | image.data[i + 1] | image.data[i + 2]))
+                image.data[i + 3] = 0;
+        const canvas = document.createElement("canvas");
+        [canvas.width, canvas.height] = [width, height];
+        canvas.getContext("2d").putImageData(image, 0, 0);
+        img.src = canvas.toDataURL();
+    }
     async function readTranslations() {
         const response = await fetch("translation/crumblet_en.ts");
         const xml = new DOMParser().parseFromString(await response.text(), "application/xml");
@@ -474,6 +489,8 @@ const CrumbletPage = (() => {
         loads.push(fetch("admin.key", { method: "HEAD" }).then(r => files.set("admin.key", r.ok ? 1 : 0),
                                                                () => files.set("admin.key", 0)));
         loads.push(readTranslations());
+        for (const img of document.querySelectorAll("#status img, #splash img"))
+            loads.push(maskBlack(img));
         loads.push(openStorage());
         await Promise.all(loads);
         listen();
