@@ -2,7 +2,8 @@
 // and as WebAssembly and the two can be set side by side (bench/frame_time_ratio.sh). The pictures
 // are the tests' own, of the real sizes; both builds compose the very same frames, which the
 // closing sum of their pixels shows.
-// Usage: frame_time [batches]   (default 15; prints the median batch's time per frame, by breads)
+// Usage: frame_time [batches]   (default 15; prints the fastest batch's time per frame, by breads:
+//        on a machine shared with other work, the one least disturbed)
 #include "flying_game.h"
 #include "test_pictures.h"
 
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace crumblet {
 namespace {
@@ -33,19 +33,19 @@ int run(int batches)
 {
     const Pictures pictures = test::makeTestPictures();
     std::uint64_t sum = 0xcbf29ce484222325u;
-    for (const Count count : {Count{1, 4000}, Count{100, 1000}, Count{2500, 60}}) {
+    for (const Count count : {Count{1, 30000}, Count{100, 1000}, Count{2500, 60}}) {
         FlyingGame flying(count.breads, pictures);
-        std::vector<double> perFrame;
+        double fastest = 0;
         for (int batch = 0; batch < batches; ++batch) {
             const auto start = std::chrono::steady_clock::now();
             for (int frame = 0; frame < count.framesPerBatch; ++frame)
                 flying.game.frame.Timer2Timer();
             const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-            perFrame.push_back(took.count() / count.framesPerBatch);
+            const double perFrame = took.count() / count.framesPerBatch;
+            fastest = batch == 0 ? perFrame : std::min(fastest, perFrame);
         }
-        std::nth_element(perFrame.begin(), perFrame.begin() + batches / 2, perFrame.end());
-        std::printf("%d breads: %.2f us per frame, the median of %d batches of %d frames\n", count.breads,
-                    perFrame[static_cast<std::size_t>(batches / 2)], batches, count.framesPerBatch);
+        std::printf("%d breads: %.2f us per frame, the fastest of %d batches of %d frames\n", count.breads, fastest,
+                    batches, count.framesPerBatch);
         sum = fold(sum, flying.game.frame.backBuffer());
     }
     std::printf("pixels' sum: %016llx\n", static_cast<unsigned long long>(sum));
