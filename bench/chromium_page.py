@@ -4,6 +4,7 @@ import contextlib
 import functools
 import http.server
 import os
+import re
 import shutil
 import tempfile
 import threading
@@ -88,9 +89,9 @@ def cpu_ticks(pids):
             with open(f"/proc/{pid}/stat") as stat:
                 fields = stat.read().rsplit(")", 1)[1].split()
             with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
-                arguments = cmdline.read().split(b"\0")
+                kind = re.search(rb"--type=([\w-]+)|$", cmdline.read()).group(1)  # a child's is one line
         except OSError:
             continue
-        kind = next((a[7:].decode() for a in arguments if a.startswith(b"--type=")), "browser")
+        kind = kind.decode() if kind else "browser"
         ticks[kind] = ticks.get(kind, 0) + int(fields[11]) + int(fields[12])  # utime, stime
     return ticks
