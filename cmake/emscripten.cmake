@@ -16,3 +16,8 @@ add_link_options(-fexceptions)
 # is flushed and main's status is the exit status. A page in a browser links none of these.
 set(CRUMBLET_NODE_LINK_OPTIONS -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1)
+
+# The page's code as it sleeps in its loop and in every box (Asyncify, which rewrites whatever may
+# reach a sleep, indirect calls included): the page links with these, and so does the frame's
+# benchmark, so that it times the code the page runs.
+set(CRUMBLET_PAGE_CODE_OPTIONS -sASYNCIFY "-sASYNCIFY_IMPORTS=['crumblet_page_wait']" -sASYNCIFY_STACK_SIZE=65536)
