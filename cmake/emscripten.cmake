@@ -9,6 +9,11 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# Bulk memory (every browser and node of the last years): the sprites' row copies and fills become
+# single instructions instead of byte loops.
+add_compile_options(-mbulk-memory)
+add_link_options(-mbulk-memory)
+
 # The programs run by node from a command line, crumblet-verify and the tests: built for node alone,
 # their module compiled as it is read from its file (node 18 and later would otherwise fetch it, and
 # fetch takes no file path); the host's files as they are, for the recordings they read and write;

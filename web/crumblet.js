@@ -15,7 +15,7 @@ const CrumbletPage = (() => {
     let wake = null;
     let wakeTimer = 0;
     const field = document.getElementById("field");
-    const context = field.getContext("2d");
+    const context = field.getContext("2d", { alpha: false }); // opaque: nothing to blend behind it
 
     function push(k, numbers, text) {
         queue.push({ kind: k, numbers: numbers || [], text: text || "" });
@@ -39,22 +39,14 @@ const CrumbletPage = (() => {
     }
     function next() { return queue.shift(); }
 
-    function present(heap, at, width, rects) {
-        for (let i = 0; i < rects.length; i += 4) {
-            const [x, y, w, h] = [rects[i], rects[i + 1], rects[i + 2], rects[i + 3]];
-            if (w <= 0 || h <= 0)
-                continue;
-            const image = context.createImageData(w, h);
-            const out = new Uint32Array(image.data.buffer);
-            for (let row = 0; row < h; ++row) {
-                const from = at + (y + row) * width + x;
-                for (let col = 0; col < w; ++col) {
-                    const p = heap[from + col]; // 0xffRRGGBB to the canvas's bytes R, G, B, A
-                    out[row * w + col] = 0xff000000 | (p & 0xff) << 16 | (p & 0xff00) | (p >> 16 & 0xff);
-                }
-            }
-            context.putImageData(image, x, y);
-        }
+    // The program's frame, seen where it lies in the program's memory: only the changed rectangles
+    // are copied to the canvas. Seen anew when the memory has grown (its buffer is then another).
+    let frame = null;
+    function present(buffer, at, width, height, rects) {
+        if (!frame || frame.data.buffer !== buffer || frame.data.byteOffset !== at)
+            frame = new ImageData(new Uint8ClampedArray(buffer, at, width * height * 4), width, height);
+        for (let i = 0; i < rects.length; i += 4)
+            context.putImageData(frame, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
     }
 
     function translation(contextName, source) { return translations.get(contextName + "\u0000" + source); }

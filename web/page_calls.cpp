@@ -16,8 +16,8 @@ EM_JS(int, crumblet_page_next, (int* fields, char* text, int textSize), {
     return event.kind;
 });
 
-EM_JS(void, crumblet_page_present, (const std::uint32_t* pixels, int width, const int* rects, int count), {
-    CrumbletPage.present(HEAPU32, pixels >> 2, width, HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
+EM_JS(void, crumblet_page_present, (const std::uint8_t* pixels, int width, int height, const int* rects, int count), {
+    CrumbletPage.present(HEAPU8.buffer, pixels, width, height, HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
 });
 
 EM_JS(std::uint32_t*, crumblet_page_picture, (const char* name, int* width, int* height), {

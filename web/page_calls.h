@@ -11,8 +11,8 @@ void crumblet_page_wait(double ms);
 // Takes the oldest thing queued: its kind (0 when nothing is queued), its numbers in fields[0..3]
 // and its text, cut to textSize bytes with the terminating zero.
 int crumblet_page_next(int* fields, char* text, int textSize);
-// Draws the changed rectangles (x, y, width, height each) of a frame of 0xffRRGGBB pixels.
-void crumblet_page_present(const std::uint32_t* pixels, int width, const int* rects, int count);
+// Draws the changed rectangles (x, y, width, height each) of a frame of R, G, B, A bytes.
+void crumblet_page_present(const std::uint8_t* pixels, int width, int height, const int* rects, int count);
 // A picture the page has decoded, as 0xffRRGGBB pixels taken with malloc; null when it has none.
 std::uint32_t* crumblet_page_picture(const char* name, int* width, int* height);
 // Whether the page could fetch the file beside it: 1 read, 0 missing, -1 not readable as a picture.

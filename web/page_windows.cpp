@@ -3,6 +3,9 @@
 #include "page_calls.h"
 #include "window_placement.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace crumblet {
 
 namespace {
@@ -14,11 +17,28 @@ constexpr Size kLaptopScreen{1280, 720};
 
 void PageField::present(const Surface& backBuffer, const std::vector<Rect>& changed)
 {
+    const int width = backBuffer.width;
+    canvas_.resize(backBuffer.pixels.size() * 4);
     std::vector<int> rects;
     rects.reserve(changed.size() * 4);
-    for (const Rect& r : changed)
-        rects.insert(rects.end(), {r.x, r.y, r.width, r.height});
-    crumblet_page_present(backBuffer.pixels.data(), backBuffer.width, rects.data(), static_cast<int>(changed.size()));
+    for (const Rect& r : changed) {
+        const int left = std::max(r.x, 0), top = std::max(r.y, 0);
+        const int right = std::min(r.right(), width), bottom = std::min(r.bottom(), backBuffer.height);
+        if (left >= right || top >= bottom)
+            continue;
+        rects.insert(rects.end(), {left, top, right - left, bottom - top});
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const auto at = static_cast<std::size_t>(y * width + x);
+                const Pixel p = backBuffer.pixels[at];
+                std::uint8_t* out = &canvas_[at * 4];
+                out[0] = static_cast<std::uint8_t>(p >> 16);
+                out[1] = static_cast<std::uint8_t>(p >> 8);
+                out[2] = static_cast<std::uint8_t>(p);
+                out[3] = 0xff;
+            }
+    }
+    crumblet_page_present(canvas_.data(), width, backBuffer.height, rects.data(), static_cast<int>(rects.size() / 4));
 }
 
 PageMainWindow::PageMainWindow(GameState& state)

@@ -8,18 +8,23 @@
 #include "startup.h"
 #include "status_window_state.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace crumblet {
 
-// The field: the composed frame drawn into the page's canvas, only the changed rectangles. The page
-// has no frame around it: its outer corner is the field's.
+// The field: the composed frame drawn into the page's canvas, only the changed rectangles, each
+// turned into the canvas's byte order here. The page has no frame around it: its outer corner is
+// the field's.
 class PageField final : public MainWindowPort {
 public:
     int outerWidth() const override { return kClientWidth; }
     Point outerPosition() const override { return {0, 0}; }
     void present(const Surface& backBuffer, const std::vector<Rect>& changed) override;
     void bringToFront() override {}
+
+private:
+    std::vector<std::uint8_t> canvas_; // the canvas's pixels as it takes them: R, G, B, A bytes
 };
 
 // The pad's buttons, each clickable or not as the rules say, the jump-charge gauge on it, and the
