@@ -1,43 +1,19 @@
 """The built page (scripts/build-web) served from 127.0.0.1 and opened in Debian's headless Chromium,
 driven by python3-selenium with /usr/bin/chromedriver, for the page's benchmarks."""
 import contextlib
-import functools
-import http.server
 import os
 import re
 import shutil
+import sys
 import tempfile
-import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from served_page import Site, chromium_options  # noqa: E402  (the page's tests' own)
 
-class Site:
-    """Serves a folder on a free port and notes every request answered: (method, path, status)."""
-
-    def __init__(self, folder):
-        self.answered = []
-        handler = functools.partial(_NotingHandler, self.answered, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-
-
-class _NotingHandler(http.server.SimpleHTTPRequestHandler):
-    def __init__(self, answered, *args, **kwargs):
-        self.answered = answered
-        super().__init__(*args, **kwargs)
-
-    def log_request(self, code="-", size="-"):
-        self.answered.append((self.command, self.path, int(code)))
-
-    def log_message(self, *args):
-        pass
+__all__ = ["Site", "browser_processes", "chromium", "cpu_ticks"]
 
 
 @contextlib.contextmanager
@@ -45,14 +21,7 @@ def chromium():
     """A fresh headless Chromium with a profile of its own, its timers never slowed for the
     background, and no traffic but the page's."""
     profile = tempfile.mkdtemp(prefix="crumblet-bench-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--no-first-run", "--disable-background-timer-throttling",
-                     "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows",
-                     "--window-size=1280,720", f"--user-data-dir={profile}", "--lang=en-US"):
-        options.add_argument(argument)
+    options = chromium_options(profile, "en-US")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:
         yield driver

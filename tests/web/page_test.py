@@ -10,14 +10,11 @@ What the page shows is read as a player sees it: the boxes' and the status windo
 sprites found in the canvas's pixels.
 """
 import base64
-import functools
-import http.server
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -30,6 +27,8 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+from served_page import Site, chromium_options
 
 # A game controller of our own in place of the browser's: window.pad plugs it in and out, moves its
 # buttons and axes, gives it the browser's standard layout or none, gives the page the focus or
@@ -138,25 +137,6 @@ REFUSED_STORAGE = {
 }
 
 
-class Server:
-    """Serves a folder on 127.0.0.1 on a free port."""
-
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 def quit_quietly(driver):
     try:
         driver.quit()
@@ -176,19 +156,11 @@ class PageTest(unittest.TestCase):
                 os.symlink(os.path.join(SITE, name), os.path.join(folder, name))
         for name in adding:
             open(os.path.join(folder, name), "w").close()
-        server = Server(folder)
+        server = Site(folder)
         self.addCleanup(server.close)
         profile = tempfile.mkdtemp(prefix="crumblet-chromium-")
         self.addCleanup(shutil.rmtree, profile, True)
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                         "--no-first-run", "--disable-background-timer-throttling",
-                         "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows",
-                         "--window-size=1280,720", f"--user-data-dir={profile}",
-                         f"--lang={languages.split(',')[0]}"):
-            options.add_argument(argument)
+        options = chromium_options(profile, languages.split(',')[0])
         self.downloads = tempfile.mkdtemp(prefix="crumblet-downloads-")
         self.addCleanup(shutil.rmtree, self.downloads, True)
         options.add_experimental_option("prefs", {"intl.accept_languages": languages,
