@@ -72,6 +72,7 @@ bool replayInPage(const std::string& path, const PageTexts& texts)
     Game& game = replayed.game();
     Replayer& replayer = replayed.replayer();
     PageField field;
+    PageMainWindow mainWindow(game.state);
     PageStatus status(replayed.status(), texts);
     PageShop shop(game.shop.window, [](const Input&) {});
     const AttachedPorts windows(game.ports, replayed.ports({&field, nullptr, &shop}));
