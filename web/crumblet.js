@@ -239,7 +239,7 @@ const CrumbletPage = (() => {
     }
     function showWindow(id, visible) {
         document.getElementById(id).hidden = !visible;
-        if (places.has(id) || id === "shop")
+        if (places.has(id))
             layout();
     }
     function enable(id, enabled) {
